@@ -65,6 +65,7 @@ function(quillmere_program name)
     quillmere_common_settings(${name})
     list(TRANSFORM arg_USES PREPEND lib_)
     target_link_libraries(${name} PRIVATE ${arg_USES})
+    add_dependencies(${name} shipped)
 endfunction()
 
 function(quillmere_check_includes)
