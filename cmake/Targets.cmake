@@ -47,8 +47,11 @@ function(quillmere_qml_module target uri sources)
         endif()
     endforeach()
     string(REPLACE "." "/" folder ${uri})
+    # The linter finds base classes only in the modules named here.
+    get_property(earlier GLOBAL PROPERTY QUILLMERE_QML_MODULES)
+    set_property(GLOBAL APPEND PROPERTY QUILLMERE_QML_MODULES ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_LINT
-        OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${folder} DEPENDENCIES QtQuick QML_FILES ${qml_files})
+        OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${folder} DEPENDENCIES QtQuick ${earlier} QML_FILES ${qml_files})
     target_link_libraries(${target} INTERFACE ${target}plugin)
 
     # The generated registration file includes each header by its bare name.

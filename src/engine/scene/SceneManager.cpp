@@ -92,6 +92,7 @@ void SceneManager::Unload(std::unique_ptr<Scene>& scene) {
     if (scene) {
         // While the scene can still be reached: its objects may ask for it as they go.
         scene->Root().TearDown();
+        DestroyDoomed();
         scene.reset();
     }
 }

@@ -68,7 +68,10 @@ void SceneObject::Create() {
             // Enabled already, so that OnCreated may start routines or switch the object off.
             object._enabled = object._activeSelf && (!object._parent || object._parent->_enabled);
             const bool wasEnabled = object._enabled;
-            Guarded([&] { object.OnCreated(); });
+            Guarded([&] {
+                object.MakeLook();
+                object.OnCreated();
+            });
             if (wasEnabled && object._enabled) {
                 Guarded([&] { object.OnEnabled(); });
             }
@@ -81,6 +84,7 @@ void SceneObject::RefreshEnabled() {
     if (std::exchange(_enabled, enabled) == enabled) {
         return;
     }
+    ShowLook(enabled);
     if (enabled) {
         Guarded([this] { OnEnabled(); });
     } else {
@@ -100,10 +104,16 @@ void SceneObject::TearDown() {
             Guarded([&] { object.OnDestroyed(); });
         }
     });
-    Visit([](SceneObject& object) {
+    std::vector<SceneObject*> ended;
+    Visit([&](SceneObject& object) {
         object._whileEnabled.EndAll();
         object.EndAll();
+        ended.push_back(&object);
     });
+    std::ranges::reverse(ended); // A look may lean on its parent's.
+    for (SceneObject* object : ended) {
+        object->DropLook();
+    }
 }
 
 } // namespace Engine

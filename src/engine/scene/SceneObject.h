@@ -84,6 +84,11 @@ private:
     friend class SceneManager;
     friend class Scene;
 
+    // For a base class that gives the object a look, whose subclasses keep the hooks above to themselves.
+    virtual void MakeLook() {}
+    virtual void ShowLook(bool /*shown*/) {}
+    virtual void DropLook() {}
+
     void AttachObject(std::unique_ptr<SceneObject> child);
     void Visit(const std::function<void(SceneObject&)>& visit);
     void Create();

@@ -1,0 +1,52 @@
+#include "ui/window/Input.h"
+
+#include "engine/core/MainLoop.h"
+#include "engine/core/Runtime.h"
+#include "ui/window/GameWindow.h"
+#include "ui/window/Items.h"
+
+#include <QPointerEvent>
+#include <QQuickItem>
+
+namespace Ui {
+
+Input::Input() {
+    Engine::MainLoop::Current().OnFrameEnd.Subscribe(
+        _owner, [this] { _anyPressed = _pointerPressed = _pointerReleased = false; });
+}
+
+Input& Input::Current() {
+    return Engine::AppState<Input>();
+}
+
+QPointF Input::PointerPosition() const {
+    return GameWindow::Current().Root().mapFromScene(_windowPosition);
+}
+
+bool Input::eventFilter(QObject*, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (event->isPointerEvent() && static_cast<QPointerEvent*>(event)->pointCount() > 0) {
+        _windowPosition = static_cast<QPointerEvent*>(event)->points().front().position();
+    }
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease;
+    const bool primary = isMouse && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+
+    if (type == QEvent::TouchBegin || (primary && type == QEvent::MouseButtonPress)) {
+        Press();
+    } else if (type == QEvent::TouchEnd || type == QEvent::TouchCancel || primary) {
+        _pointerDown = false;
+        _pointerReleased = true;
+    } else if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
+        _anyPressed = true;
+    }
+    return false;
+}
+
+void Input::Press() {
+    const GameWindow& window = GameWindow::Current();
+    const QQuickItem* control = ControlAt(window.Root(), _windowPosition);
+    _overUi = control && !window.LayerItem(Layer::World).isAncestorOf(control);
+    _anyPressed = _pointerPressed = _pointerDown = true;
+}
+
+} // namespace Ui
