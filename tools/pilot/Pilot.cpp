@@ -31,7 +31,8 @@ QPoint InWindow(QPointF place) {
 }
 
 bool Matches(const Sighting& seen, const QString& target) {
-    return target.startsWith('@') ? seen.item->objectName() == target.sliced(1) : seen.text.contains(target.simplified());
+    return target.startsWith('@') ? seen.item->objectName() == target.sliced(1)
+                                  : seen.text.contains(target.simplified());
 }
 
 bool IsReachable(const Sighting& seen) {

@@ -13,7 +13,8 @@ QString TextOf(const QQuickItem& item) {
     if (const auto* rich = qobject_cast<const Engine::RichText*>(&item)) {
         return rich->ShownText().simplified();
     }
-    const bool isText = item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+    const bool isText =
+        item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
     return isText ? item.property("text").toString().simplified() : QString();
 }
 
@@ -37,7 +38,8 @@ void Collect(QQuickItem& item, QRectF view, double opacity, std::vector<Sighting
     const QRectF area = AreaOf(item) & view;
     if (opacity == 1 && item.property("opaque").toBool()) {
         const QRectF covered = area.adjusted(-1, -1, 1, 1);
-        std::erase_if(seen, [&](const Sighting& behind) { return behind.area.isEmpty() || covered.contains(behind.area); });
+        std::erase_if(seen,
+                      [&](const Sighting& behind) { return behind.area.isEmpty() || covered.contains(behind.area); });
     }
     if (const QString text = TextOf(item); !text.isEmpty() || !item.objectName().isEmpty()) {
         seen.push_back({&item, text, area});

@@ -1,11 +1,10 @@
 #include "engine/localization/Localization.h"
 
-#include "engine/content/Shipped.h"
+#include "engine/content/AssetSet.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QThread>
 #include <QTranslator>
@@ -20,8 +19,8 @@ struct AddedTable : Owned {
 
 Table ReadShippedTable(const QString& language) {
     Table table;
-    for (const QFileInfo& topic : QDir(ShippedFolder() + "/text/" + language).entryInfoList({"*.json"})) {
-        Guarded([&] { table.insert(ReadTable(topic.filePath())); });
+    for (const QString& topic : ShippedAssets().Paths("text/" + language + "/")) {
+        Guarded([&] { table.insert(ReadTable(Shipped(topic))); });
     }
     return table;
 }

@@ -1,6 +1,6 @@
 #include "engine/text/Icons.h"
 
-#include "engine/content/Shipped.h"
+#include "engine/content/AssetSet.h"
 
 #include <QPainter>
 

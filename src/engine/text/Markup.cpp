@@ -6,8 +6,8 @@ namespace Engine {
 
 std::vector<TextRun> ParseMarkup(const QString& markup) {
     static const QRegularExpression tags(R"(<(?<simple>/?b|/?i|/color|lt)>)"
-                                         R"(|<color="?(?<color>#?\w+)"?>)"
-                                         R"(|<sprite(?: name)?="?(?<sprite>[^"<>]+)"?>)");
+                                         R"re(|<color="?(?<color>#?\w+)"?>)re"
+                                         R"re(|<sprite(?: name)?="?(?<sprite>[^"<>]+)"?>)re");
     std::vector<TextRun> runs;
     int bold = 0;
     int italic = 0;

@@ -149,7 +149,8 @@ void RichText::updatePolish() {
     const double share = _verticalAlignment == Qt::AlignBottom ? 1 : _verticalAlignment == Qt::AlignVCenter ? 0.5 : 0;
     const double scale = PixelScale();
     const QSize pixels(qCeil((size.width() + 2 * Overhang) * scale), qCeil((size.height() + 2 * Overhang) * scale));
-    _pictureRect = {QPointF(-Overhang, std::round((height() - size.height()) * share) - Overhang), QSizeF(pixels) / scale};
+    _pictureRect = {QPointF(-Overhang, std::round((height() - size.height()) * share) - Overhang),
+                    QSizeF(pixels) / scale};
     _picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     _picture.fill(Qt::transparent);
 

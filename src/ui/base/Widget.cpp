@@ -21,7 +21,8 @@ void Widget::PlaceUnder(QQuickItem& parent) {
 
 QQuickItem& Widget::Item() const {
     if (!_item) {
-        throw Engine::Error("{0} has no item before it is created or after it is destroyed.", metaObject()->className());
+        throw Engine::Error("{0} has no item before it is created or after it is destroyed.",
+                            metaObject()->className());
     }
     return *_item;
 }

@@ -49,7 +49,8 @@ private:
 };
 
 GameWindow::GameWindow()
-    : _templates(std::make_unique<Templates>()), _window(std::make_unique<QQuickWindow>()),
+    : _templates(std::make_unique<Templates>()),
+      _window(std::make_unique<QQuickWindow>()),
       _root(new QQuickItem(_window->contentItem())) {
     _root->setTransformOrigin(QQuickItem::TopLeft);
     for (QQuickItem*& layer : _layers) {

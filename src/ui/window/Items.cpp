@@ -5,8 +5,10 @@
 namespace Ui {
 
 QList<QQuickItem*> ChildrenInPaintOrder(const QQuickItem& item) {
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    QList<QQuickItem*> children;
+    for (QQuickItem* child : item.childItems()) {
+        children.insert(std::ranges::upper_bound(children, child->z(), {}, &QQuickItem::z), child);
+    }
     return children;
 }
 

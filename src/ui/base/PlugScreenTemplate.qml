@@ -1,0 +1,6 @@
+import QtQuick
+
+MouseArea {
+    anchors.fill: parent
+    objectName: "plug"
+}
