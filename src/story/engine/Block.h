@@ -1,0 +1,70 @@
+#pragma once
+
+#include "story/engine/BlockExecutor.h"
+#include "story/handlers/EventHandler.h"
+#include "story/journal/EffectJournal.h"
+
+#include <QVector4D>
+
+namespace Narrex {
+
+/// Where an editing tool draws a block. The game only keeps it.
+struct Node {
+    QVector4D nodeRect{0, 0, 120, 30};
+    std::optional<QColor> tint;
+};
+
+/// A named list of commands. Saves and choices know it by its name.
+class Block {
+public:
+    Block(Flowchart& flowchart, QString name) : BlockName(std::move(name)), _flowchart(flowchart), _executor(*this) {}
+
+    const QString BlockName;
+    int ItemId = UnassignedId;
+    QString Description;
+    Node Layout;
+
+    void Describe(Fields& fields);
+    Flowchart& GetFlowchart() const { return _flowchart; }
+
+    Command& AddCommand(std::unique_ptr<Command> command);
+    const std::vector<std::unique_ptr<Command>>& CommandList() const { return _commandList; }
+    int CommandCount() const { return static_cast<int>(_commandList.size()); }
+    Command& CommandAt(int index) const { return *_commandList[index]; }
+    /// Works out the commands' indent levels, once all are added.
+    void SetExecutionInfo();
+    bool IsExecutionInfoSet() const { return _executionInfoSet; }
+
+    EventHandler& SetEventHandler(std::unique_ptr<EventHandler> handler);
+    EventHandler* GetEventHandler() const { return _eventHandler.get(); }
+
+    /// The index of the first label with that key, or -1.
+    int GetLabelIndex(const QString& labelKey, Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive) const;
+    /// The index of the command with a saved id. When the episode has lost that command since, the number serves as an
+    /// index if it can; otherwise the block begins anew.
+    int IndexOfSavePoint(int itemId) const;
+    std::vector<Block*> GetConnectedBlocks() const;
+
+    /// Runs the block from a command index, unless it is running.
+    void StartExecution(int commandIndex = 0) { _executor.Execute(commandIndex); }
+    void Stop() { _executor.Stop(); }
+    BlockExecutor& Executor() { return _executor; }
+    /// Notes a leap in the scene's journal.
+    void RecordBranch(BranchRecord record) const;
+
+    ExecutionState State() const { return _executor.State().State; }
+    bool IsExecuting() const { return _executor.State().IsExecuting(); }
+    std::int64_t GetExecutionCount() const { return _executor.State().ExecutionCount; }
+    Command* ActiveCommand() const { return _executor.State().ActiveCommand; }
+    Command* GetPreviousActiveCommand() const;
+
+private:
+    Flowchart& _flowchart;
+    std::vector<std::unique_ptr<Command>> _commandList;
+    std::vector<int> _labelIndexes;
+    std::unique_ptr<EventHandler> _eventHandler;
+    bool _executionInfoSet = false;
+    BlockExecutor _executor;
+};
+
+} // namespace Narrex
