@@ -1,0 +1,291 @@
+#include "data/database/DBProcessor.h"
+
+#include "data/database/LocalDatabaseService.h"
+#include "data/database/Reconciler.h"
+#include "engine/async/Wait.h"
+#include "engine/core/Runtime.h"
+
+#include <QScopeGuard>
+
+namespace Data {
+namespace {
+
+using Engine::Future;
+using Engine::Task;
+using BackEnd = std::shared_ptr<IDatabaseService>;
+
+constexpr int RetryCount = Reconciler::RetryCount;
+
+struct State {
+    ~State() { Release(); }
+
+    void Release() {
+        owner.EndAll();
+        DisposeServer();
+        local.reset();
+        backEnds = {};
+    }
+
+    void DisposeServer() {
+        if (const BackEnd replaced = std::exchange(server, {})) {
+            replaced->Dispose();
+        }
+    }
+
+    ServerBackEnds backEnds;
+    Engine::SignalBus* signalBus = nullptr;
+    BackEnd server;
+    /// Null while the local copy is off.
+    BackEnd local;
+    QString userID;
+    /// The key of each server write that is under way.
+    QStringList pendingWrites;
+    bool isConnected = true;
+    int reconnectCount = 0;
+    Engine::Event<bool> onReconnect;
+    Engine::Event<> onUserDataLoaded;
+    Engine::Owner owner;
+};
+
+State& Current() {
+    return Engine::AppState<State>();
+}
+
+class BackEndLease final : public Engine::Owned {
+    void OnEnded() override { Current().Release(); }
+};
+
+const BackEnd& Required(const BackEnd& backEnd) {
+    if (!backEnd) {
+        throw Engine::Error("The data back-end is not installed: sign in first.");
+    }
+    return backEnd;
+}
+
+/// Calls an operation of the back-end, which stays alive until the end even when it is replaced meanwhile.
+template <class T, class... Parameters, class... Args>
+Task<T> Call(BackEnd backEnd, Task<T> (IDatabaseService::*operation)(Parameters...), Args... args) {
+    co_return co_await std::invoke(operation, Required(backEnd), args...);
+}
+
+template <class T>
+Future<T> Start(Task<T> task) {
+    return Current().owner.Start(std::move(task));
+}
+
+template <class T>
+Task<T> AsPending(QStringList& pending, QString path, Task<T> write) {
+    pending.append(path);
+    const auto done = qScopeGuard([&] { pending.removeOne(path); });
+    co_return co_await write;
+}
+
+/// Starts a write on the server back-end; the operation's first argument is `path`.
+template <class Operation, class... Args>
+auto WriteServer(Operation operation, const QString& path, Args... args) {
+    return Start(AsPending(Current().pendingWrites, path, Call(Current().server, operation, path, args...)));
+}
+
+/// Starts a write on the local copy, if that is on, and then on the server, whose outcome is the result.
+template <class Operation, class... Args>
+auto WriteBoth(Operation operation, const QString& path, Args... args) {
+    if (Current().local) {
+        Start(Call(Current().local, operation, path, args...));
+    }
+    return WriteServer(operation, path, args...);
+}
+
+/// A read waits for the writes of its key: it would else bring back the record from before a write that is being
+/// retried, and put that over the local copy.
+template <class T>
+Task<T> Read(Task<T> (Reconciler::*read)(QString, RecordFactory) const, QString path, RecordFactory createDefaultData) {
+    const Reconciler copies{Required(Current().server), Current().local};
+    co_await Engine::WaitUntil([&] { return !Current().pendingWrites.contains(path); });
+    co_return co_await (copies.*read)(path, createDefaultData);
+}
+
+Task<> WriteLocal(BackEnd local, QString path, QString json) {
+    co_await local->SetData(path, json, RetryCount);
+}
+
+Task<> WaitForWrites(double seconds) {
+    try {
+        co_await Engine::WithTimeout(Engine::WaitUntil([] { return !DBProcessor::HasPendingWrites(); }), seconds);
+    } catch (const Engine::TimedOut&) {
+        Engine::Log::Warning("[DB] The server has not confirmed: {0}", Current().pendingWrites.join(", "));
+    }
+}
+
+void SwitchUser(const QString& id, BackEnd server) {
+    Current().userID = id;
+    DBProcessor::Initialize(std::move(server));
+    DBProcessor::EnableLocalSave(Current().local != nullptr);
+}
+
+BackEnd MakeServer(const ServerBackEnds::Factory& factory, const QString& id, ICurrencyService& currencyService) {
+    if (!factory) {
+        throw Engine::Error("There are no server back-ends: call DBProcessor::SetServerBackEnds first.");
+    }
+    return factory(id, currencyService);
+}
+
+void TellServer(void (IDatabaseService::*operation)()) {
+    if (const BackEnd server = Current().server) {
+        std::invoke(operation, server);
+    }
+}
+
+} // namespace
+
+void DBProcessor::SetServerBackEnds(Engine::Owner& owner, ServerBackEnds backEnds) {
+    Current().backEnds = std::move(backEnds);
+    owner.Adopt(std::make_shared<BackEndLease>());
+}
+
+void DBProcessor::SetSignalBus(Engine::SignalBus& signalBus) {
+    Current().signalBus = &signalBus;
+}
+
+void DBProcessor::SetUserID(const QString& id, ICurrencyService& currencyService) {
+    SwitchUser(id, MakeServer(Current().backEnds.cloud, id, currencyService));
+}
+
+void DBProcessor::MirrorDatabaseService(ICurrencyService& currencyService) {
+    Engine::Log::Warning("[DB] Mirror Database Service.");
+    Initialize(MakeServer(Current().backEnds.mirror, GetUserID(), currencyService));
+}
+
+void DBProcessor::SetLocalUserID(const QString& id) {
+    SwitchUser(id, std::make_shared<LocalDatabaseService>(id));
+}
+
+void DBProcessor::Initialize(std::shared_ptr<IDatabaseService> service) {
+    Current().DisposeServer();
+    Current().server = std::move(service);
+    RegisterConnectionHandler();
+}
+
+void DBProcessor::EnableLocalSave(bool enable) {
+    Current().local = enable ? std::make_shared<LocalDatabaseService>(GetUserID()) : nullptr;
+}
+
+QString DBProcessor::GetUserID() {
+    return Current().userID;
+}
+
+Future<bool> DBProcessor::SignIn() {
+    return Start(Call(Current().server, &IDatabaseService::SignIn));
+}
+
+Future<bool> DBProcessor::MigrateData() {
+    return Start(Call(Current().server, &IDatabaseService::MigrateData));
+}
+
+Future<bool> DBProcessor::UserExists(const QString& userID) {
+    return Start(Call(Current().server, &IDatabaseService::UserExists, userID));
+}
+
+Future<SourcedRead<SaveData>> DBProcessor::GetData(const QString& path, RecordFactory createDefaultData) {
+    return Start(Read(&Reconciler::GetData, path, std::move(createDefaultData)));
+}
+
+Future<std::shared_ptr<SaveData>> DBProcessor::GetOrCreateData(const QString& path, RecordFactory createDefaultData) {
+    return Start(Read(&Reconciler::GetOrCreateData, path, std::move(createDefaultData)));
+}
+
+Future<RawRead> DBProcessor::GetRaw(const QString& path) {
+    return Start(Call(Current().server, &IDatabaseService::GetRaw, path));
+}
+
+Future<RawRead> DBProcessor::GetLocalRaw(const QString& path) {
+    return Start(Call(Current().local, &IDatabaseService::GetRaw, path));
+}
+
+Future<bool> DBProcessor::SetData(const QString& path, const QString& jsonData) {
+    return WriteBoth(&IDatabaseService::SetData, path, jsonData, RetryCount);
+}
+
+Future<> DBProcessor::SetLocalData(const QString& path, const SaveData& data) {
+    return Current().local ? Start(WriteLocal(Current().local, path, Engine::ToText(data.ToJson()))) : Engine::Ready();
+}
+
+Future<bool> DBProcessor::SetRaw(const QString& path, const QString& json) {
+    return WriteServer(&IDatabaseService::SetRaw, path, json);
+}
+
+void DBProcessor::SaveHandler(const QString& path, const QString& jsonData) {
+    if (Current().local) {
+        Start(Call(Current().local, &IDatabaseService::SaveHandler, path, jsonData));
+    }
+    if (Current().server) {
+        WriteServer(&IDatabaseService::SaveHandler, path, jsonData);
+    }
+}
+
+Future<> DBProcessor::DeleteData(const QString& path, int startKey, bool isSeasonLevel) {
+    return WriteBoth(&IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
+}
+
+bool DBProcessor::HasPendingWrites() {
+    return !Current().pendingWrites.isEmpty();
+}
+
+Future<> DBProcessor::FinishWrites(double seconds) {
+    return Start(WaitForWrites(seconds));
+}
+
+void DBProcessor::RegisterEvent() {
+    TellServer(&IDatabaseService::RegisterEvent);
+}
+
+void DBProcessor::DeregisterEvent() {
+    TellServer(&IDatabaseService::DeregisterEvent);
+}
+
+void DBProcessor::RegisterConnectionHandler() {
+    if (const BackEnd server = Current().server) {
+        // A back-end that was replaced has no say any more, least of all about the loss its own disposal causes.
+        server->RegisterConnectionHandler([&state = Current(), reporter = server.get()](bool isConnected) {
+            if (state.server.get() == reporter) {
+                HandleConnectedChanged(isConnected);
+            }
+        });
+    }
+}
+
+void DBProcessor::DeregisterConnectionHandler() {
+    TellServer(&IDatabaseService::DeregisterConnectionHandler);
+}
+
+void DBProcessor::GoOnline() {
+    TellServer(&IDatabaseService::GoOnline);
+}
+
+void DBProcessor::GoOffline() {
+    TellServer(&IDatabaseService::GoOffline);
+}
+
+void DBProcessor::HandleConnectedChanged(bool isConnected) {
+    State& state = Current();
+    state.isConnected = isConnected;
+    state.reconnectCount = isConnected ? 0 : state.reconnectCount + 1;
+    state.onReconnect.Raise(isConnected);
+}
+
+bool& DBProcessor::ConnectionState() {
+    return Current().isConnected;
+}
+
+int DBProcessor::GetReconnectCount() {
+    return Current().reconnectCount;
+}
+
+Engine::Event<bool>& DBProcessor::OnReconnect() {
+    return Current().onReconnect;
+}
+
+Engine::Event<>& DBProcessor::OnUserDataLoaded() {
+    return Current().onUserDataLoaded;
+}
+
+} // namespace Data

@@ -1,0 +1,219 @@
+#include "data/database/LocalDatabaseService.h"
+
+#include "data/storage/LocalFileHelper.h"
+#include "engine/async/Wait.h"
+#include "engine/files/FileSystem.h"
+#include "engine/time/DateTime.h"
+
+#include <QDir>
+
+namespace Data {
+namespace {
+
+using Engine::Error;
+using Engine::FileSystem;
+using Engine::Task;
+namespace Log = Engine::Log;
+
+constexpr int UsualRetries = 3;
+
+QString FolderOf(const QString& userID) {
+    const bool hasSeparator = userID.contains('/') || userID.contains('\\') || userID.contains(QChar::Null);
+    if (userID.isEmpty() || userID == "." || userID == ".." || hasSeparator) {
+        throw Error("The user id \"{0}\" cannot name a folder.", userID);
+    }
+    return "users/" + userID;
+}
+
+Engine::Future<bool> Exists(const QString& relativePath) {
+    return Engine::OnWorker([path = LocalFileHelper::GetFullPath(relativePath)] { return QFileInfo::exists(path); });
+}
+
+/// Keeps what may still be rescued: the file may only have been written with other keys.
+Engine::Future<> SetAside(const QString& relativePath) {
+    return Engine::OnWorker([path = LocalFileHelper::GetFullPath(relativePath), files = FileSystem::Current()] {
+        if (QFileInfo(path).isFile()) {
+            files->Move(path, path + ".damaged");
+        }
+    });
+}
+
+/// Rewrites every text that is a date with a time in the round-trip form.
+void NormalizeTimes(Engine::Json& json) {
+    if (json.is_structured()) {
+        for (Engine::Json& child : json) {
+            NormalizeTimes(child);
+        }
+    } else if (json.is_string()) {
+        const auto& text = json.get_ref<const std::string&>();
+        const bool hasTime = text.size() >= std::strlen("2000-01-01T00:00:00") && text[10] == 'T';
+        if (const auto time = hasTime ? Engine::DateTime::Parse(json.get<QString>()) : std::nullopt) {
+            json = time->ToRoundTrip();
+        }
+    }
+}
+
+/// Deletes the entries of a folder that are named by a number from `startKey` on, and counts them.
+std::optional<int> DeleteNumbered(FileSystem& files, const QDir& folder, int startKey) {
+    if (!folder.exists()) {
+        return std::nullopt;
+    }
+    int count = 0;
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const int key = (name.endsWith(".json") ? name.chopped(5) : name).toInt(&isNumber);
+        if (isNumber && key >= startKey) {
+            files.Remove(folder.filePath(name));
+            ++count;
+        }
+    }
+    return count;
+}
+
+Task<> PauseBeforeRetry(int retriesLeft) {
+    Log::Warning("[LocalDB] Retrying (retries left: {0})", retriesLeft);
+    return Engine::Delay(IDatabaseService::RetrySeconds, Engine::TimeBase::Unscaled);
+}
+
+} // namespace
+
+QString LocalDatabaseService::GetFilePath(const QString& path) const {
+    return FolderOf(_userID) + '/' + path + ".json";
+}
+
+Task<bool> LocalDatabaseService::SignIn() {
+    Log::Info("[LocalDB] Signed in locally with ID: {0}", _userID);
+    co_return true;
+}
+
+Task<RecordRead> LocalDatabaseService::GetData(QString path, RecordFactory createDefaultData) {
+    try {
+        co_return {co_await Load(path, createDefaultData)};
+    } catch (const Error& error) {
+        Log::Error("[LocalDB] Error at {0}: {1}", path, error.what());
+        co_return {};
+    }
+}
+
+Task<std::shared_ptr<SaveData>> LocalDatabaseService::GetOrCreateData(QString path, RecordFactory createDefaultData,
+                                                                      int retryCount) {
+    for (;;) {
+        try {
+            auto record = co_await Load(path, createDefaultData);
+            if (!record) {
+                Log::Info("[LocalDB] No data at {0}, creating default", path);
+                co_await SetAside(GetFilePath(path));
+                record = createDefaultData();
+                co_await SetData(path, Engine::ToText(record->ToJson()), UsualRetries);
+            }
+            co_return record;
+        } catch (const Error& error) {
+            Log::Error("[LocalDB] Error at {0}: {1}", path, error.what());
+        }
+        if (retryCount < 1) {
+            Log::Warning("[LocalDB] Max retries reached, returning null");
+            co_return nullptr;
+        }
+        co_await PauseBeforeRetry(--retryCount);
+    }
+}
+
+Task<RawRead> LocalDatabaseService::GetRaw(QString path) {
+    try {
+        const QString file = GetFilePath(path);
+        if (!co_await Exists(file)) {
+            Log::Info("[LocalDB] GetRaw: file not found at {0}", path);
+            co_return {};
+        }
+        const QString json = (co_await LocalFileHelper::LoadSecureRawAsync(file)).value_or(QString());
+        if (json.isEmpty()) {
+            Log::Warning("[LocalDB] GetRaw: empty file at {0}", path);
+        } else {
+            Log::Info("[LocalDB] GetRaw: loaded data from {0}", path);
+        }
+        co_return {json};
+    } catch (const Error& error) {
+        Log::Error("[LocalDB] GetRaw error at {0}: {1}", path, error.what());
+        co_return {.ok = false};
+    }
+}
+
+// Only a text that never reaches the disk is tried again, so a retry cannot land on a newer record.
+Task<bool> LocalDatabaseService::SetData(QString path, QString jsonData, int retryCount) {
+    for (;;) {
+        try {
+            const bool saved = co_await Store(path, jsonData);
+            if (saved) {
+                Log::Info("[LocalDB] Data saved at {0}", path);
+            }
+            co_return saved;
+        } catch (const Error& error) {
+            Log::Error("[LocalDB] SetData error at {0}: {1}", path, error.what());
+        }
+        if (retryCount < 1) {
+            Log::Warning("[LocalDB] Max retries reached, failed to set data");
+            co_return false;
+        }
+        co_await PauseBeforeRetry(--retryCount);
+    }
+}
+
+Task<bool> LocalDatabaseService::SetRaw(QString path, QString json) {
+    try {
+        const bool saved = co_await Store(path, json);
+        if (saved) {
+            Log::Info("[LocalDB] SetRaw: saved data to {0}", path);
+        }
+        co_return saved;
+    } catch (const Error& error) {
+        Log::Error("[LocalDB] SetRaw error at {0}: {1}", path, error.what());
+        co_return false;
+    }
+}
+
+Task<> LocalDatabaseService::DeleteData(QString path, int startKey, bool isSeasonLevel) {
+    try {
+        const QString folder = LocalFileHelper::GetFullPath(FolderOf(_userID) + "/EpisodeData/" + path);
+        const auto count = co_await Engine::OnWorker(
+            [=, files = FileSystem::Current()] { return DeleteNumbered(*files, folder, startKey); });
+        if (count) {
+            Log::Info("[LocalDB] Deleted {0} {1} files for {2}", *count, isSeasonLevel ? "season" : "episode", path);
+        }
+    } catch (const Error& error) {
+        Log::Error("[LocalDB] DeleteData error: {0}", error.what());
+    }
+}
+
+Task<bool> LocalDatabaseService::UserExists(QString userID) {
+    try {
+        co_return co_await Exists(FolderOf(userID));
+    } catch (const Error&) {
+        co_return false;
+    }
+}
+
+Task<> LocalDatabaseService::SaveHandler(QString path, QString jsonData) {
+    const auto write = _owner.Start(SetData(path, jsonData, UsualRetries));
+    Log::Info("[LocalDB] Data saved via handler at {0}", path);
+    co_await write;
+}
+
+Task<std::shared_ptr<SaveData>> LocalDatabaseService::Load(QString path, RecordFactory createDefaultData) const {
+    std::shared_ptr<SaveData> loaded;
+    const auto read = [&](const Engine::Json& json) {
+        const auto record = createDefaultData();
+        record->Read(json, Engine::Reading::Lenient);
+        loaded = record;
+        Log::Info("[LocalDB] Data loaded from {0}", path);
+    };
+    co_await LocalFileHelper::Load(GetFilePath(path), LocalFileHelper::Kind::Secure, LocalFileHelper::Legacy::Ignore, read);
+    co_return loaded;
+}
+
+Engine::Future<bool> LocalDatabaseService::Store(const QString& path, const QString& json) const {
+    Engine::Json document = Engine::ParseJson(json);
+    NormalizeTimes(document);
+    return LocalFileHelper::SaveToSecureJsonAsync(GetFilePath(path), document);
+}
+
+} // namespace Data

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/json/Record.h"
+
+namespace Data {
+
+struct LocalConfigService;
+
+/// The game's own JSON files, plain or secure, by their path inside its data folder. Operations reach the disk in the
+/// order they are started, on the worker thread, and a save leaves the file either old or new. Failures are logged
+/// and show in the result; a secure file whose signature does not match reads as missing.
+class LocalFileHelper {
+public:
+    static constexpr auto GAME_DATA_FOLDER = "com.qv.data";
+
+    enum class Kind { Plain, Secure };
+    /// Whether a file that is missing is looked for in the folder of earlier versions.
+    enum class Legacy { Ignore, Consult };
+
+    /// Takes the keys of the secure files. Until then those of the shipped configuration apply.
+    static void Init(const LocalConfigService& config);
+
+    template <class T>
+    static Engine::Task<std::optional<T>> LoadFromJsonAsync(QString relativePath) {
+        return LoadAs<T>(std::move(relativePath), Kind::Plain);
+    }
+
+    template <class T>
+    static Engine::Task<std::optional<T>> LoadFromSecureJsonAsync(QString relativePath) {
+        return LoadAs<T>(std::move(relativePath), Kind::Secure);
+    }
+
+    template <class T>
+    static Engine::Future<bool> SaveToJsonAsync(const QString& relativePath, const T& data) {
+        return Save(relativePath, Kind::Plain, Engine::ToJson(data));
+    }
+
+    template <class T>
+    static Engine::Future<bool> SaveToSecureJsonAsync(const QString& relativePath, const T& data) {
+        return Save(relativePath, Kind::Secure, Engine::ToJson(data));
+    }
+
+    /// Hands the file's document, if there is one, to `read`, whose error counts as the load's.
+    static Engine::Task<> Load(QString relativePath, Kind kind, Legacy legacy, std::function<void(const Engine::Json&)> read);
+    /// The decrypted text of a secure file.
+    static Engine::Task<std::optional<QString>> LoadSecureRawAsync(QString relativePath);
+    static Engine::Future<> DeleteFileAsync(const QString& relativePath);
+    /// Blocks until the operations started so far have reached the disk.
+    static bool FileExists(const QString& relativePath);
+
+    /// These two raise an error for a path that would lead out of the folder.
+    static QString GetFullPath(const QString& relativePath);
+    static QString GetLegasyFullPath(const QString& relativePath);
+    static QString GetGameDataPath();
+
+private:
+    template <class T>
+    static Engine::Task<std::optional<T>> LoadAs(QString relativePath, Kind kind) {
+        std::optional<T> value;
+        co_await Load(relativePath, kind, Legacy::Consult, [&](const Engine::Json& json) { value = Engine::FromJson<T>(json); });
+        co_return value;
+    }
+
+    static Engine::Future<bool> Save(const QString& relativePath, Kind kind, const Engine::Json& document);
+};
+
+} // namespace Data

@@ -1,0 +1,111 @@
+#include "engine/files/FileSystem.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+struct Installed {
+    std::shared_ptr<FileSystem> files = std::make_shared<FileSystem>();
+};
+
+template <class Result>
+Result Checked(Result result, const QString& path) {
+    if (result < 0) {
+        throw Error("{0}: {1}", path, qt_error_string(errno));
+    }
+    return result;
+}
+
+/// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
+void FlushFolder(const QString& folder) {
+    if (const int handle = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<FileSystem>& FileSystem::Current() {
+    return AppState<Installed>().files;
+}
+
+std::optional<QByteArray> FileSystem::Read(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        return std::nullopt;
+    }
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError) {
+        throw Error("{0}: {1}", path, file.errorString());
+    }
+    return content;
+}
+
+void FileSystem::Write(const QString& path, const QByteArray& content) {
+    const QString folder = QFileInfo(path).path();
+    const QString temporary = path + ".tmp";
+    Checked(MakeFolders(folder), folder);
+    auto discard = qScopeGuard([&] { QFile::remove(temporary); });
+    WriteFlushed(temporary, content);
+    Move(temporary, path);
+    discard.dismiss();
+    FlushFolder(folder);
+}
+
+void FileSystem::WriteFlushed(const QString& path, QByteArrayView content) {
+    const int file = Checked(Create(path), path);
+    auto abandon = qScopeGuard([&] { ::close(file); });
+    while (!content.isEmpty()) {
+        content = content.sliced(Checked(Append(file, content), path));
+    }
+    Checked(Flush(file), path);
+    abandon.dismiss();
+    Checked(Close(file), path);
+}
+
+void FileSystem::Move(const QString& from, const QString& to) {
+    Checked(Rename(from, to), to);
+}
+
+void FileSystem::Remove(const QString& path) {
+    const QFileInfo entry(path);
+    const bool isFolder = entry.isDir() && !entry.isSymLink();
+    if (entry.exists() && !(isFolder ? QDir(path).removeRecursively() : QFile::remove(path))) {
+        throw Error("{0}: it could not be deleted", path);
+    }
+}
+
+int FileSystem::MakeFolders(const QString& folder) {
+    return QDir().mkpath(folder) ? 0 : -1;
+}
+
+int FileSystem::Create(const QString& path) {
+    return ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+qint64 FileSystem::Append(int file, QByteArrayView bytes) {
+    return TEMP_FAILURE_RETRY(::write(file, bytes.data(), bytes.size()));
+}
+
+int FileSystem::Flush(int file) {
+    return ::fsync(file);
+}
+
+int FileSystem::Close(int file) {
+    return ::close(file);
+}
+
+int FileSystem::Rename(const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(from), QFile::encodeName(to));
+}
+
+} // namespace Engine
