@@ -28,7 +28,8 @@ protected:
         player.playerData = Stored<PlayerData>(DataKeys::Player(), std::make_shared<PlayerData>());
         player.storyData = Stored<StoryData>(DataKeys::Story(StoryID::AB), std::make_shared<StoryData>());
         player.wardrobeData = Stored<WardrobeData>(DataKeys::Wardrobe(StoryID::AB), std::make_shared<WardrobeData>());
-        player.episodeData = Stored<EpisodeData>(DataKeys::Episode(StoryID::AB, 0, 0, 0), std::make_shared<EpisodeData>());
+        player.episodeData =
+            Stored<EpisodeData>(DataKeys::Episode(StoryID::AB, 0, 0, 0), std::make_shared<EpisodeData>());
         Currency().SetPlayerData(player.playerData);
     }
 

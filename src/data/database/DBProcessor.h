@@ -71,7 +71,8 @@ public:
     }
 
     static Engine::Future<SourcedRead<SaveData>> GetData(const QString& path, RecordFactory createDefaultData);
-    static Engine::Future<std::shared_ptr<SaveData>> GetOrCreateData(const QString& path, RecordFactory createDefaultData);
+    static Engine::Future<std::shared_ptr<SaveData>> GetOrCreateData(const QString& path,
+                                                                     RecordFactory createDefaultData);
     static Engine::Future<RawRead> GetRaw(const QString& path);
     static Engine::Future<RawRead> GetLocalRaw(const QString& path);
 

@@ -206,7 +206,8 @@ Task<std::shared_ptr<SaveData>> LocalDatabaseService::Load(QString path, RecordF
         loaded = record;
         Log::Info("[LocalDB] Data loaded from {0}", path);
     };
-    co_await LocalFileHelper::Load(GetFilePath(path), LocalFileHelper::Kind::Secure, LocalFileHelper::Legacy::Ignore, read);
+    co_await LocalFileHelper::Load(GetFilePath(path), LocalFileHelper::Kind::Secure, LocalFileHelper::Legacy::Ignore,
+                                   read);
     co_return loaded;
 }
 

@@ -37,7 +37,7 @@ Task<std::shared_ptr<SaveData>> Reconciler::GetOrCreateData(QString path, Record
 Task<std::shared_ptr<SaveData>> Reconciler::FindNewerLocal(QString path, RecordFactory createDefaultData,
                                                            std::shared_ptr<SaveData> serverRecord) const {
     const auto [record, ok] = co_await local->GetData(path, createDefaultData);
-    co_return ok && record && !IsServerNewer(*record, *serverRecord) ? record : nullptr;
+    co_return ok&& record && !IsServerNewer(*record, *serverRecord) ? record : nullptr;
 }
 
 Task<bool> Reconciler::CopyToLocal(const QString& path, const SaveData& record) const {

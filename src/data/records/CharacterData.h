@@ -43,7 +43,9 @@ struct CharacterData {
     /// The record with the id of `initial`, unchanged; when there is none, `initial` is added as introduced.
     /// Without a list, these two work on the open episode, as does everything below.
     static CharacterData& GetOrCreate(CharacterData initial, List* characters = nullptr);
-    static void SetValue(CharacterData initial, List* characters = nullptr) { GetOrCreate(std::move(initial), characters); }
+    static void SetValue(CharacterData initial, List* characters = nullptr) {
+        GetOrCreate(std::move(initial), characters);
+    }
 
     /// A record made this way is blank and not introduced.
     static CharacterData& GetOrCreate(const QString& id);
@@ -55,7 +57,9 @@ struct CharacterData {
     static void SetTempClothRef(const QString& id, const QString& ref) { GetOrCreate(id).tempClothRef = ref; }
     static void SetTempHairRef(const QString& id, const QString& ref) { GetOrCreate(id).tempHairRef = ref; }
     static void SetTempAccessoryRef(const QString& id, const QString& ref) { GetOrCreate(id).tempAccessoryRef = ref; }
-    static void SetTempAccessoryExtRef(const QString& id, const QString& ref) { GetOrCreate(id).tempAccessoryExtRef = ref; }
+    static void SetTempAccessoryExtRef(const QString& id, const QString& ref) {
+        GetOrCreate(id).tempAccessoryExtRef = ref;
+    }
     static void SetTempFaceStyleRef(const QString& id, const QString& ref) { GetOrCreate(id).tempFaceStyleRef = ref; }
     static void SetDrawElements(const QString& id, DrawElements draw, CharacterElementsIndex index);
     static void SetActiveEmotionAtlas(const QString& id, int atlas) { GetOrCreate(id).activeEmotionAtlas = atlas; }

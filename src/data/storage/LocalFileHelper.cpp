@@ -89,7 +89,8 @@ void LocalFileHelper::Init(const LocalConfigService& config) {
     Engine::AppState<State>().keys = {config.EncryptionKey, config.HmacKey};
 }
 
-Task<> LocalFileHelper::Load(QString relativePath, Kind kind, Legacy legacy, std::function<void(const Engine::Json&)> read) {
+Task<> LocalFileHelper::Load(QString relativePath, Kind kind, Legacy legacy,
+                             std::function<void(const Engine::Json&)> read) {
     try {
         if (const auto text = co_await ReadText(relativePath, kind, legacy)) {
             if (const Engine::Json document = Engine::ParseJson(*text); !document.is_null()) {

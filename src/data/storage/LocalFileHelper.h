@@ -42,7 +42,8 @@ public:
     }
 
     /// Hands the file's document, if there is one, to `read`, whose error counts as the load's.
-    static Engine::Task<> Load(QString relativePath, Kind kind, Legacy legacy, std::function<void(const Engine::Json&)> read);
+    static Engine::Task<> Load(QString relativePath, Kind kind, Legacy legacy,
+                               std::function<void(const Engine::Json&)> read);
     /// The decrypted text of a secure file.
     static Engine::Task<std::optional<QString>> LoadSecureRawAsync(QString relativePath);
     static Engine::Future<> DeleteFileAsync(const QString& relativePath);
@@ -58,7 +59,8 @@ private:
     template <class T>
     static Engine::Task<std::optional<T>> LoadAs(QString relativePath, Kind kind) {
         std::optional<T> value;
-        co_await Load(relativePath, kind, Legacy::Consult, [&](const Engine::Json& json) { value = Engine::FromJson<T>(json); });
+        co_await Load(relativePath, kind, Legacy::Consult,
+                      [&](const Engine::Json& json) { value = Engine::FromJson<T>(json); });
         co_return value;
     }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <functional>
+#include "engine/core/Find.h"
 
 namespace Engine {
 
@@ -18,13 +17,6 @@ bool AddOnce(List& list, const Value& value) {
     }
     list.push_back(value);
     return true;
-}
-
-/// The first element whose `member` equals the value, or null.
-template <class List, class Member, class Value>
-auto* FindBy(List& list, Member member, const Value& value) {
-    const auto found = std::ranges::find(list, value, member);
-    return found == list.end() ? nullptr : &*found;
 }
 
 } // namespace Engine

@@ -104,7 +104,9 @@ void ReadScalar(const Json& json, std::int64_t& value, Reading reading) {
 
 void ReadScalar(const Json& json, double& value, Reading reading) {
     bool parsed = json.is_number();
-    const double number = parsed ? json.get<double>() : IsQuoted(json, reading) ? json.get<QString>().toDouble(&parsed) : 0;
+    const double number = parsed                    ? json.get<double>()
+                          : IsQuoted(json, reading) ? json.get<QString>().toDouble(&parsed)
+                                                    : 0;
     if (!parsed || !std::isfinite(number)) {
         FailExpecting("a number", json);
     }

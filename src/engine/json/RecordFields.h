@@ -6,8 +6,12 @@
 /// Makes a struct a record for engine/json/Record.h. The members named are its JSON keys, in this order.
 #define RECORD_FIELDS(...)                                                                                             \
     static constexpr std::string_view FieldNames = #__VA_ARGS__;                                                       \
-    auto Fields() { return std::tie(__VA_ARGS__); }                                                                    \
-    auto Fields() const { return std::tie(__VA_ARGS__); }
+    auto Fields() {                                                                                                    \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }                                                                                                                  \
+    auto Fields() const {                                                                                              \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }
 
 namespace Engine {
 

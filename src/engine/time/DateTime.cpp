@@ -179,8 +179,13 @@ std::optional<DateTime> DateTime::FromParts(Parts parts) {
 DateTime::Parts DateTime::ToParts() const {
     const year_month_day date(YearOne + floor<days>(_sinceYearOne));
     const hh_mm_ss time(*this - Date());
-    return {int(date.year()),          int(unsigned(date.month())), int(unsigned(date.day())),     int(time.hours().count()),
-            int(time.minutes().count()), int(time.seconds().count()), int(time.subseconds().count())};
+    return {int(date.year()),
+            int(unsigned(date.month())),
+            int(unsigned(date.day())),
+            int(time.hours().count()),
+            int(time.minutes().count()),
+            int(time.seconds().count()),
+            int(time.subseconds().count())};
 }
 
 DateTime DateTime::Shifted(TimeSpan offset, Zone zone) const {
