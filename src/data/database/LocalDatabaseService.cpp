@@ -147,6 +147,8 @@ Task<bool> LocalDatabaseService::SetData(QString path, QString jsonData, int ret
                 Log::Info("[LocalDB] Data saved at {0}", path);
             }
             co_return saved;
+        } catch (const Engine::Cancelled&) {
+            co_return false; // The run is ending, and the worker has written the file.
         } catch (const Error& error) {
             Log::Error("[LocalDB] SetData error at {0}: {1}", path, error.what());
         }

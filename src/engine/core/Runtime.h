@@ -6,7 +6,7 @@
 #include <QString>
 
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -34,12 +34,12 @@ public:
 
     template <class T>
     T& State() {
-        if (const auto found = _stateByType.find(typeid(T)); found != _stateByType.end()) {
+        if (const auto found = _stateByType.find(&typeid(T)); found != _stateByType.end()) {
             return *static_cast<T*>(found->second);
         }
         const auto made = std::make_shared<T>();
-        _states.emplace_back(typeid(T), made);
-        _stateByType.emplace(typeid(T), made.get());
+        _states.emplace_back(&typeid(T), made);
+        _stateByType.emplace(&typeid(T), made.get());
         return *made;
     }
 
@@ -49,8 +49,9 @@ private:
     Random _random;
     std::unique_ptr<MainLoop> _loop;
     std::unique_ptr<SceneManager> _scenes;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _states;
-    std::unordered_map<std::type_index, void*> _stateByType;
+    // By address: types of one name in the unnamed namespaces of two files compare equal.
+    std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> _states;
+    std::unordered_map<const std::type_info*, void*> _stateByType;
 };
 
 /// The run's one `T`, made on first use. It outlives the scenes and the container; the last one made ends first.
