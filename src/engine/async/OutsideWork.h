@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
-
-#include <chrono>
-#include <list>
+#include <QStringList>
 
 namespace Engine {
 
@@ -11,15 +8,15 @@ namespace Engine {
 /// A driver of virtual time waits for these before it steps on.
 class OutsideWork {
 public:
-    OutsideWork();
+    /// `requestId` is what the server knows the request by, if anything.
+    explicit OutsideWork(QString requestId = {});
     ~OutsideWork();
     Q_DISABLE_COPY_MOVE(OutsideWork)
 
     /// Work that has gone unanswered for long in real time no longer counts: nobody is answering it.
     static int Pending();
-
-private:
-    std::list<std::chrono::steady_clock::time_point>::iterator _entry;
+    /// How many of these requests are still waited for.
+    static int PendingAmong(const QStringList& requestIds);
 };
 
 } // namespace Engine

@@ -1,0 +1,12 @@
+#include "services/Options.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Services {
+
+QString Options::DefaultContentFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../content");
+}
+
+} // namespace Services

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <QMap>
+#include <QUrlQuery>
+
+#include <functional>
+
+namespace Services {
+
+using Engine::Json;
+
+/// The most that a request's body or a websocket message may hold.
+inline constexpr qsizetype MaxBodyBytes = 8 << 20;
+
+/// Raised by a service to answer with an error.
+class Refusal : public Engine::Error {
+public:
+    Refusal(int status, const QString& message, QString code = {})
+        : Error(message), status(status), code(std::move(code)) {}
+
+    static Refusal NotFound() { return {404, "Not found"}; }
+    static Refusal Denied() { return {401, "Permission denied"}; }
+
+    int status;
+    QString code;
+};
+
+struct Request {
+    QByteArray method;
+    /// Decoded, and without the service's name: "/link".
+    QString path;
+    QUrlQuery query;
+    /// The token of the "Authorization" header.
+    QString bearer;
+    bool wantsStream = false;
+    QByteArray body;
+
+    QString Parameter(const QString& name) const { return query.queryItemValue(name, QUrl::FullyDecoded); }
+    /// The body of a POST.
+    Json Posted() const;
+};
+
+/// A body that is written piece by piece for as long as `connection` exists.
+struct Stream {
+    QObject& connection;
+    std::function<void(const QString&)> write;
+};
+
+struct Response {
+    int status = 200;
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+    /// Takes the body's place.
+    std::function<void(const Stream&)> stream;
+
+    static Response Of(const Json& json, int status = 200);
+    static Response Of(const Refusal& refusal);
+};
+
+/// The member's text; raises a Refusal when it is missing or empty.
+QString Required(const Json& body, std::string_view key);
+
+} // namespace Services

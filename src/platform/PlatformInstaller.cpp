@@ -1,0 +1,29 @@
+#include "platform/PlatformInstaller.h"
+
+#include "engine/container/Container.h"
+#include "platform/account/PlayerAccountClient.h"
+#include "platform/cloud/AnalyticsClient.h"
+#include "platform/cloud/FunctionsClient.h"
+#include "platform/cloud/KeyValueClient.h"
+#include "platform/cloud/RemoteConfigClient.h"
+#include "platform/database/RealtimeDatabaseClient.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/http/HttpClient.h"
+#include "platform/websocket/WebSocketFactory.h"
+
+namespace Platform {
+
+void PlatformInstaller::InstallBindings(Engine::Container& container) const {
+    container.BindSingle<Endpoints>(endpoints);
+    container.BindSingle<IDevice, DesktopDevice>();
+    container.BindSingle<IHttpClient, HttpClient>();
+    container.BindSingle<IWebSocketFactory, WebSocketFactory>();
+    container.BindSingle<IPlayerAccount, PlayerAccountClient>();
+    container.BindSingle<IRemoteConfig, RemoteConfigClient>();
+    container.BindSingle<IKeyValueStore, KeyValueClient>();
+    container.BindSingle<IFunctions, FunctionsClient>();
+    container.BindSingle<IAnalytics, AnalyticsClient>();
+    container.BindSingle<IRealtimeDatabase, RealtimeDatabaseClient>();
+}
+
+} // namespace Platform

@@ -1,0 +1,190 @@
+#include "platform/websocket/IWebSocket.h"
+#include "services/http/Message.h"
+#include "tests/support/ServicesTest.h"
+
+#include <QProcess>
+
+namespace {
+
+using namespace Platform;
+using namespace testing;
+using Engine::Json;
+using Engine::ParseJson;
+using Engine::TextOf;
+
+/// Speaks to the services as any program on this machine could.
+class ServicesTest : public Tests::ServicesTest {
+protected:
+    struct Player {
+        QString id;
+        QString accessToken;
+    };
+
+    ServicesTest() { InstallPlatform(); }
+
+    HttpResponse Send(const HttpRequest& request) { return Await(Locate<IHttpClient>().Send(request)); }
+    Json Post(const QString& url, const Json& body) { return ParseJson(Send(HttpRequest::WithJson(url, body)).body); }
+
+    Player NewPlayer(const QString& device) {
+        const Json grant = Post(endpoints.account + "/anonymous", {{"deviceId", device}, {"fingerprint", device + "-print"}});
+        return {TextOf(grant, "userId"), TextOf(grant, "token")};
+    }
+
+    /// Empty when the claim is refused.
+    QString DatabaseToken(const Player& claim) {
+        const Json answer = Post(endpoints.functions + "/getCustomTokenCallable",
+                                 {{"data", {{"uid", claim.id}, {"token", claim.accessToken}}}});
+        const QString customToken = TextOf(Engine::Member(answer, "result"), "token");
+        return TextOf(Post(endpoints.databaseSignIn, {{"customToken", customToken}}), "token");
+    }
+
+    QString NodeUrl(const QString& path, const QString& token) const {
+        return endpoints.realtimeDatabase + "/" + path + ".json?auth=" + token;
+    }
+
+    void Connect() {
+        socket = Locate<IWebSocketFactory>().Create(endpoints.dataServer);
+        socket->OnMessage.Subscribe(owner, [this](const QString& text) { frames.push_back(ParseJson(text)); });
+        socket->Connect();
+        driver.Settle();
+    }
+
+    /// The "error" of the reply, which must be the only frame that comes.
+    QString ErrorOf(Json frame) {
+        frames.clear();
+        frame["requestId"] = "1";
+        socket->Send(Engine::ToText(frame));
+        EXPECT_TRUE(Arrives([&] { return !frames.empty(); }));
+        EXPECT_EQ(TextOf(frames.at(0), "requestId"), "1");
+        return TextOf(frames.at(0), "error");
+    }
+
+    QString Authenticate(const Player& claim, const QString& fingerprint = {}) {
+        return ErrorOf({{"action", "auth"}, {"uid", claim.id}, {"token", claim.accessToken}, {"fingerprint", fingerprint}});
+    }
+
+    std::unique_ptr<IWebSocket> socket;
+    std::vector<Json> frames;
+};
+
+TEST_F(ServicesTest, APlayerReachesNoOtherPlayersNodeThroughAnyEndpoint) {
+    const Player victim = NewPlayer("phone");
+    const QString node = "users/" + victim.id;
+    services.WriteNode(node + "/coins", 500);
+    const Player thief = NewPlayer(/*device*/ victim.id);
+    const QString own = "users/" + thief.id;
+    const QString token = DatabaseToken(thief);
+    Connect();
+    EXPECT_EQ(ErrorOf({{"action", "get"}, {"path", node}}), "Unauthorized");
+    ASSERT_EQ(Authenticate(thief), "");
+    ASSERT_EQ(Send({.url = NodeUrl(own, token)}).status, 200);
+
+    for (const QString& path : QStringList{node, node + "/coins", "users", "", own + "/../" + victim.id,
+                                           own + "%2F..%2F" + victim.id, "users//" + victim.id, own + "x"}) {
+        SCOPED_TRACE(path.toStdString());
+        for (const char* method : {"GET", "PUT", "DELETE"}) {
+            EXPECT_GE(Send({.url = NodeUrl(path, token), .method = method, .body = "1"}).status, 400);
+        }
+        EXPECT_GE(Send({.url = NodeUrl(path, token), .headers = {{"Accept", "text/event-stream"}}}).status, 400);
+        const QByteArray bearer = "Bearer " + thief.accessToken.toLatin1();
+        EXPECT_GE(Send({.url = endpoints.eventStream + "/stream/" + path, .headers = {{"Authorization", bearer}}}).status, 400);
+        for (const char* action : {"get", "set", "delete", "subscribe"}) {
+            EXPECT_NE(ErrorOf({{"action", action}, {"path", path}, {"value", "1"}}), "");
+        }
+    }
+    EXPECT_EQ(DatabaseToken({victim.id, thief.accessToken}), "");
+    EXPECT_EQ(Authenticate({victim.id, thief.accessToken}), "Unauthorized");
+    EXPECT_EQ(services.ReadNode(node), ParseJson(R"({"coins":500})"));
+}
+
+TEST_F(ServicesTest, AGuestOpensOnlyAnUnownedIdOrTheAccountOfTheirDevice) {
+    const Player player = NewPlayer("phone");
+    EXPECT_NE(DatabaseToken({"tablet", "unverified"}), "");
+    EXPECT_EQ(DatabaseToken({player.id, "unverified"}), "");
+    EXPECT_EQ(DatabaseToken({"a/b", "unverified"}), "");
+    EXPECT_EQ(Send({.url = NodeUrl("users/phone", DatabaseToken(player))}).status, 200);
+    EXPECT_EQ(Send({.url = NodeUrl("users/tablet", DatabaseToken(player))}).status, 401);
+
+    Connect();
+    EXPECT_EQ(Authenticate({player.id, "unverified"}, "tablet-print"), "Unauthorized");
+    EXPECT_EQ(Authenticate({player.id, "unverified"}), "Unauthorized");
+    EXPECT_EQ(Authenticate({player.id, "unverified"}, "phone-print"), "");
+}
+
+TEST_F(ServicesTest, ATokenIsGoodUnchangedForItsOwnPurposeAndForAnHour) {
+    const Player player = NewPlayer("phone");
+    const QString node = "users/" + player.id;
+    const QString token = DatabaseToken(player);
+    const QString other = DatabaseToken({"guest", "unverified"});
+    for (const QString& bad : QStringList{"", player.accessToken, token.section('.', 0, 1) + ".",
+                                          token.section('.', 0, 1) + "." + other.section('.', 2)}) {
+        EXPECT_EQ(Send({.url = NodeUrl(node, bad)}).status, 401);
+    }
+    EXPECT_EQ(Send({.url = NodeUrl(node, token)}).status, 200);
+    clock.Advance(3600);
+    EXPECT_EQ(Send({.url = NodeUrl(node, token)}).status, 401);
+}
+
+TEST_F(ServicesTest, TheTreeBehavesLikeAHostedDatabase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"b":1,"a":{"x":"Ж","y":1.5,"z":false}})", R"({"b":1,"a":{"x":"Ж","y":1.5,"z":false}})"},
+        {R"({"empty":[],"none":null,"list":[{"n":1},{"n":2}]})", R"({"list":[{"n":1},{"n":2}]})"},
+        {R"({"2":"c","0":"a"})", R"(["a",null,"c"])"},
+        {R"({"4000000000":1})", R"({"4000000000":1})"},
+        {R"({"0":1,"01":2})", R"({"0":1,"01":2})"},
+        {R"({"a":{}})", "null"},
+    };
+    services.WriteNode("users/a0", "a neighbour");
+    for (const auto& [written, read] : cases) {
+        services.WriteNode("users/a", ParseJson(written));
+        EXPECT_EQ(services.ReadNode("users/a"), ParseJson(read));
+    }
+    services.WriteNode("users/a", 1);
+    services.WriteNode("users/a/child", 2);
+    EXPECT_THROW(services.WriteNode("users/a", ParseJson(R"({"ok":1,"not/ok":2})")), Services::Refusal);
+    EXPECT_EQ(services.ReadNode("users"), ParseJson(R"({"a0":"a neighbour","a":{"child":2}})"));
+}
+
+TEST_F(ServicesTest, NoPathLeavesItsBucket) {
+    Publish("primary/bucket/ping.txt", "pong");
+    Publish("primary-private/secret", "secret");
+    QFile::link(serverFolder.filePath("services.sqlite"), serverFolder.filePath("content/primary/link"));
+    EXPECT_EQ(Send({.url = endpoints.primaryStorage + "/bucket/ping.txt"}).body, "pong");
+    for (const char* path : {"/../primary-private/secret", "/..%2F..%2Fservices.sqlite", "/%2e%2e/%2e%2e/services.sqlite",
+                             "/link", "/bucket", "//etc/passwd", "/bucket/ping.txt%00"}) {
+        EXPECT_EQ(Send({.url = endpoints.primaryStorage + path}).status, 404) << path;
+    }
+}
+
+TEST_F(ServicesTest, BadBodiesAreRefusedAndChangeNothing) {
+    const QString url = NodeUrl("users/guest", DatabaseToken({"guest", "unverified"}));
+    services.WriteNode("users/guest", "kept");
+    const QByteArray large = '"' + QByteArray(Services::MaxBodyBytes, 'x') + '"';
+    for (const QByteArray& body : {QByteArray("{"), QByteArray(), QByteArray(100'000, '['), large}) {
+        EXPECT_THAT(Send({.url = url, .method = "PUT", .body = body}).status, AnyOf(400, 413));
+    }
+    EXPECT_THROW(Send({.url = url, .method = "PUT", .body = large.repeated(3)}), HttpError);
+    EXPECT_EQ(services.ReadNode("users/guest"), "kept");
+}
+
+TEST_F(ServicesTest, TheProgramKeepsItsSessionsAndTakesFaultsOnlyWhenAllowed) {
+    QString refreshToken;
+    for (const bool allowFaults : {false, true}) {
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + "/../bin/quillmere-services",
+                      QStringList{"--data-dir", folder.path()} + QStringList(allowFaults, "--allow-faults"));
+        ASSERT_TRUE(program.waitForReadyRead());
+        const QString base = program.readLine().trimmed();
+        const Json grant = Post(base + (refreshToken.isEmpty() ? "/account/anonymous" : "/account/refresh"),
+                                {{"refreshToken", refreshToken}});
+        refreshToken = TextOf(grant, "refreshToken");
+        EXPECT_NE(refreshToken, "");
+
+        Post(base + "/faults/all/error", {});
+        EXPECT_EQ(Send({.url = base + "/time"}).status, allowFaults ? 500 : 200);
+        program.terminate();
+        program.waitForFinished();
+    }
+}
+
+} // namespace
