@@ -43,7 +43,8 @@ Server::Server(const Options& options, const Engine::Clock& clock)
     for (const auto& [name, serve] : HttpServices) {
         http.Serve(name, std::bind_front(serve, std::ref(backstage)));
     }
-    http.ServeWebSockets(DataServerName, [this](QWebSocket& socket) { ServeDataConnection(backstage, faults, socket); });
+    http.ServeWebSockets(DataServerName,
+                         [this](QWebSocket& socket) { ServeDataConnection(backstage, faults, socket); });
     if (options.allowFaults) {
         http.ServeAlways("faults", std::bind_front(ServeFaults, std::ref(faults)));
     }

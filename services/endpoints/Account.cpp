@@ -18,8 +18,8 @@ Identity Prove(Backstage& backstage, const Json& body) {
     if (!claims || Engine::TextOf(*claims, "iss") != provider) {
         throw Refusal(400, "The provider did not issue this token, or it has run out", "INVALID_TOKEN");
     }
-    if (provider == StoreProvider &&
-        !backstage.database.Find("INSERT OR IGNORE INTO usedCodes VALUES (?) RETURNING id", {Required(*claims, "jti")})) {
+    if (provider == StoreProvider && !backstage.database.Find("INSERT OR IGNORE INTO usedCodes VALUES (?) RETURNING id",
+                                                              {Required(*claims, "jti")})) {
         throw Refusal(400, "This code has been used", "INVALID_TOKEN");
     }
     return {provider, Required(*claims, "sub")};
@@ -95,7 +95,8 @@ Response ServeAccount(Backstage& backstage, const Request& request) {
     if (request.path == "/link") {
         Link(database, account, Prove(backstage, body));
     } else if (request.path == "/unlink") {
-        database.Run("DELETE FROM identities WHERE account = ? AND provider = ?", {account, Required(body, "provider")});
+        database.Run("DELETE FROM identities WHERE account = ? AND provider = ?",
+                     {account, Required(body, "provider")});
     } else if (request.path != "/info") {
         throw Refusal::NotFound();
     }

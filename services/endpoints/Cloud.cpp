@@ -36,7 +36,8 @@ Response ServeKeyValue(Backstage& backstage, const Request& request) {
     Database& database = backstage.database;
     Json answer = Json::object();
     if (request.path == "/load") {
-        if (const auto value = database.Find("SELECT value FROM playerValues WHERE account = ? AND key = ?", {account, key})) {
+        if (const auto value =
+                database.Find("SELECT value FROM playerValues WHERE account = ? AND key = ?", {account, key})) {
             answer["value"] = Engine::ParseJson(*value);
         }
     } else if (request.path == "/save") {
@@ -52,7 +53,8 @@ Response ServeKeyValue(Backstage& backstage, const Request& request) {
 
 Response ServeAnalytics(Backstage& backstage, const Request& request) {
     const Json event = request.Posted();
-    backstage.Report("analytics", {{"name", Required(event, "name")}, {"parameters", Engine::Member(event, "parameters")}});
+    backstage.Report("analytics",
+                     {{"name", Required(event, "name")}, {"parameters", Engine::Member(event, "parameters")}});
     return Response::Of(Json::object());
 }
 

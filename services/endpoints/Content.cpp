@@ -14,10 +14,10 @@ Response ServeFile(const QString& folder, const Request& request) {
     }
     // Resolved first, so that neither ".." nor a link leads out of the folder.
     const QString root = QDir(folder).canonicalPath();
-    const QFileInfo found(root + request.path);
+    const QFileInfo found(request.path.contains(QChar::Null) ? root : root + request.path);
     QFile file(found.canonicalFilePath());
-    if (root.isEmpty() || request.path.contains(QChar::Null) || !file.fileName().startsWith(root + '/') ||
-        !found.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (root.isEmpty() || !file.fileName().startsWith(root + '/') || !found.isFile() ||
+        !file.open(QIODevice::ReadOnly)) {
         throw Refusal::NotFound();
     }
     return {.headers = {{"Content-Type", "application/octet-stream"}}, .body = file.readAll()};

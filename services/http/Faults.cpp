@@ -17,8 +17,7 @@ void Faults::Set(const QString& service, Fault fault) {
     }
 }
 
-void Faults::Hold(const QString& service, QObject& connection, const QString& requestId,
-                  std::function<void()> resume) {
+void Faults::Hold(const QString& service, QObject& connection, const QString& requestId, std::function<void()> resume) {
     Add(_held, {service, &connection, std::move(resume), requestId});
 }
 

@@ -77,7 +77,8 @@ void HttpServer::ServeWebSockets(const QString& service, std::function<void(QWeb
             socket->setMaxAllowedIncomingMessageSize(MaxBodyBytes);
             socket->setMaxAllowedIncomingFrameSize(MaxBodyBytes);
             connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-            _faults.Track(_webSocketService, *socket, [socket] { socket->close(QWebSocketProtocol::CloseCodeGoingAway); });
+            _faults.Track(_webSocketService, *socket,
+                          [socket] { socket->close(QWebSocketProtocol::CloseCodeGoingAway); });
             accept(*socket);
         }
     });

@@ -14,7 +14,8 @@ namespace {
 constexpr std::array Schema{
     "settings (name TEXT PRIMARY KEY, value TEXT)",
     "accounts (id TEXT PRIMARY KEY, createdAt INTEGER)",
-    "identities (provider TEXT, subject TEXT, account TEXT, PRIMARY KEY (provider, subject), UNIQUE (account, provider))",
+    "identities (provider TEXT, subject TEXT, account TEXT, PRIMARY KEY (provider, subject), UNIQUE (account, "
+    "provider))",
     "fingerprints (account TEXT, fingerprint TEXT, PRIMARY KEY (account, fingerprint))",
     "usedCodes (id TEXT PRIMARY KEY)",
     "playerValues (account TEXT, key TEXT, value TEXT, PRIMARY KEY (account, key))",

@@ -74,7 +74,8 @@ NodePath NodePath::Child(const QString& key) const {
 Json JsonTree::Get(const NodePath& path) const {
     const qsizetype prefixLength = path.Prefix().size();
     Json root;
-    for (const QStringList& leaf : _database.Run(QString("SELECT path, value") + Below + " ORDER BY rowid", RangeOf(path))) {
+    for (const QStringList& leaf :
+         _database.Run(QString("SELECT path, value") + Below + " ORDER BY rowid", RangeOf(path))) {
         Json* node = &root;
         for (const QString& key : leaf[0].mid(prefixLength).split('/', Qt::SkipEmptyParts)) {
             node = &(*node)[key.toStdString()];

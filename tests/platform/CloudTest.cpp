@@ -19,7 +19,10 @@ using Tests::Fault;
 struct MemoryCache : IAccountCache {
     std::optional<QString> PlayerId() const override { return playerId; }
     QString RefreshToken() const override { return refreshToken; }
-    void Store(const QString& id, const QString& token) override { std::tie(playerId, refreshToken) = {id, token}; }
+    void Store(const QString& id, const QString& token) override {
+        playerId = id;
+        refreshToken = token;
+    }
 
     std::optional<QString> playerId;
     QString refreshToken;
@@ -110,7 +113,8 @@ TEST_F(CloudTest, OnlyAFreshProofOfTheRightProviderLinks) {
     clock.Advance(2 * 3600);
     const QString forged = Services::TokenSigner("another secret", clock)
                                .Sign(Services::Audience::Identity, {{"iss", Providers::Google}, {"sub", "anna"}});
-    for (const QString& proof : {expired, forged, Proof("kywz-wl-ge", "anna"), Await(Account().AccessToken()), QString()}) {
+    for (const QString& proof :
+         {expired, forged, Proof("kywz-wl-ge", "anna"), Await(Account().AccessToken()), QString()}) {
         EXPECT_THROW(Await(Account().Link(Providers::Google, proof)), AuthenticationError);
     }
     const QString code = Proof(Providers::GooglePlayGames, "anna");
@@ -158,7 +162,8 @@ TEST_F(CloudTest, EventsAndFeedbackReachTheServer) {
 TEST_F(CloudTest, OperationsOnOneNodeKeepTheirOrder) {
     const QString node = OpenDatabase();
     for (int value = 1; value <= 30; ++value) {
-        owner.Start(Database().Set(node + "/record", {{"padding", std::string(value % 2 * 200'000, 'x')}, {"n", value}}));
+        owner.Start(
+            Database().Set(node + "/record", {{"padding", std::string(value % 2 * 200'000, 'x')}, {"n", value}}));
     }
     EXPECT_EQ(Await(Database().Get(node + "/record/n")), 30);
 }

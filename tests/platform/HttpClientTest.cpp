@@ -72,7 +72,8 @@ TEST(Url, QueriesAreCutOutOfAText) {
 
 TEST(Endpoints, FollowFromTheBaseUnlessOverridden) {
     auto config = Engine::Config::Defaults();
-    config.Override({{"services", "https://game.example/"}, {"endpoints", {{"mirrorStorage", "http://cdn.example"}}}}, "");
+    config.Override({{"services", "https://game.example/"}, {"endpoints", {{"mirrorStorage", "http://cdn.example"}}}},
+                    "");
     const auto endpoints = Endpoints::From(config, {});
     EXPECT_EQ(endpoints.account, "https://game.example/account");
     EXPECT_EQ(endpoints.dataServer, "wss://game.example/dataServer");

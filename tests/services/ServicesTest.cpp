@@ -1,6 +1,7 @@
+#include "tests/support/ServicesTest.h"
+
 #include "platform/websocket/IWebSocket.h"
 #include "services/http/Message.h"
-#include "tests/support/ServicesTest.h"
 
 #include <QProcess>
 
@@ -26,7 +27,8 @@ protected:
     Json Post(const QString& url, const Json& body) { return ParseJson(Send(HttpRequest::WithJson(url, body)).body); }
 
     Player NewPlayer(const QString& device) {
-        const Json grant = Post(endpoints.account + "/anonymous", {{"deviceId", device}, {"fingerprint", device + "-print"}});
+        const Json grant =
+            Post(endpoints.account + "/anonymous", {{"deviceId", device}, {"fingerprint", device + "-print"}});
         return {TextOf(grant, "userId"), TextOf(grant, "token")};
     }
 
@@ -60,7 +62,8 @@ protected:
     }
 
     QString Authenticate(const Player& claim, const QString& fingerprint = {}) {
-        return ErrorOf({{"action", "auth"}, {"uid", claim.id}, {"token", claim.accessToken}, {"fingerprint", fingerprint}});
+        return ErrorOf(
+            {{"action", "auth"}, {"uid", claim.id}, {"token", claim.accessToken}, {"fingerprint", fingerprint}});
     }
 
     std::unique_ptr<IWebSocket> socket;
@@ -87,7 +90,9 @@ TEST_F(ServicesTest, APlayerReachesNoOtherPlayersNodeThroughAnyEndpoint) {
         }
         EXPECT_GE(Send({.url = NodeUrl(path, token), .headers = {{"Accept", "text/event-stream"}}}).status, 400);
         const QByteArray bearer = "Bearer " + thief.accessToken.toLatin1();
-        EXPECT_GE(Send({.url = endpoints.eventStream + "/stream/" + path, .headers = {{"Authorization", bearer}}}).status, 400);
+        EXPECT_GE(
+            Send({.url = endpoints.eventStream + "/stream/" + path, .headers = {{"Authorization", bearer}}}).status,
+            400);
         for (const char* action : {"get", "set", "delete", "subscribe"}) {
             EXPECT_NE(ErrorOf({{"action", action}, {"path", path}, {"value", "1"}}), "");
         }
@@ -150,8 +155,9 @@ TEST_F(ServicesTest, NoPathLeavesItsBucket) {
     Publish("primary-private/secret", "secret");
     QFile::link(serverFolder.filePath("services.sqlite"), serverFolder.filePath("content/primary/link"));
     EXPECT_EQ(Send({.url = endpoints.primaryStorage + "/bucket/ping.txt"}).body, "pong");
-    for (const char* path : {"/../primary-private/secret", "/..%2F..%2Fservices.sqlite", "/%2e%2e/%2e%2e/services.sqlite",
-                             "/link", "/bucket", "//etc/passwd", "/bucket/ping.txt%00"}) {
+    for (const char* path :
+         {"/../primary-private/secret", "/..%2F..%2Fservices.sqlite", "/%2e%2e/%2e%2e/services.sqlite", "/link",
+          "/bucket", "//etc/passwd", "/bucket/ping.txt%00"}) {
         EXPECT_EQ(Send({.url = endpoints.primaryStorage + path}).status, 404) << path;
     }
 }

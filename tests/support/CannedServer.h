@@ -19,8 +19,8 @@ public:
     QString Url() const { return QString("http://127.0.0.1:%1").arg(_server.serverPort()); }
 
     void Reply(const QByteArray& body, int status = 200) {
-        answer = "HTTP/1.1 " + QByteArray::number(status) + " \r\nConnection: close\r\nContent-Length: " +
-                 QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        answer = "HTTP/1.1 " + QByteArray::number(status) +
+                 " \r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     }
 
     QByteArray answer;

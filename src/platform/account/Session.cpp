@@ -12,7 +12,9 @@ Engine::Clock::TimePoint Now() {
 } // namespace
 
 Session::Session(IHttpClient& http, QString renewalUrl, const Engine::Json& grant)
-    : _http(http), _renewalUrl(std::move(renewalUrl)), _userId(Engine::TextOf(grant, "userId")),
+    : _http(http),
+      _renewalUrl(std::move(renewalUrl)),
+      _userId(Engine::TextOf(grant, "userId")),
       _refreshToken(Engine::TextOf(grant, "refreshToken")) {
     Accept(grant);
 }

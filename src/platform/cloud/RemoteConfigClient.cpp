@@ -10,7 +10,8 @@
 namespace Platform {
 
 RemoteConfigClient::RemoteConfigClient(const Endpoints& endpoints, IHttpClient& http)
-    : _url(endpoints.remoteConfig), _http(http),
+    : _url(endpoints.remoteConfig),
+      _http(http),
       _cachePath(Engine::Runtime::Current().DataFolder() + "/RemoteConfigCache.json") {
     try {
         _values = Engine::ReadJsonFile(_cachePath);
