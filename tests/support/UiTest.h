@@ -5,6 +5,8 @@
 #include "tools/pilot/Pilot.h"
 #include "ui/base/PlugScreen.h"
 #include "ui/base/UICanvas.h"
+#include "ui/modal/ModalFactory.h"
+#include "ui/modal/ModalManager.h"
 #include "ui/window/GameWindow.h"
 
 namespace Tests {
@@ -37,6 +39,8 @@ private:
     void InstallUi() {
         Context().BindNewObject<Ui::UICanvas>();
         Context().BindSingle<Ui::PlugScreen::Factory>();
+        Context().BindTransient<Ui::ModalFactory>();
+        Context().BindNewObject<Ui::ModalManager>();
         pilot.OpenWindow();
     }
 };

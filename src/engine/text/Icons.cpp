@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 QImage Load(const QString& path, int side) {
-    const QImage image(Shipped(path));
+    const QImage image = ShippedAssets().Has(path) ? QImage(Shipped(path)) : QImage();
     return image.isNull() ? image
                           : image.convertedTo(QImage::Format_ARGB32_Premultiplied)
                                 .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);

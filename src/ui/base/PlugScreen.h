@@ -5,7 +5,7 @@
 namespace Ui {
 
 /// Blocks the whole screen while a long operation runs. Whoever opens it closes it.
-class PlugScreen : public UIElement {
+class PlugScreen : public Ui::UIElement {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its factory")

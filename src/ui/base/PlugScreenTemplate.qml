@@ -1,6 +1,13 @@
 import QtQuick
+import Quillmere.Ui
 
-MouseArea {
-    anchors.fill: parent
+Blocker {
     objectName: "plug"
+
+    // It blocks at once but darkens slowly, so that a short wait does not flash.
+    NumberAnimation on opacity { from: 0.1; to: 1; duration: 400; easing.type: Easing.InQuad }
+
+    Spinner {
+        anchors.centerIn: parent
+    }
 }

@@ -5,7 +5,7 @@
 namespace Ui {
 
 /// A small part that lives inside a window: a list row, a stat line, a panel.
-class UIComponent : public Widget {
+class UIComponent : public Ui::Widget {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its factory")

@@ -8,7 +8,7 @@ namespace Ui {
 class UICanvas;
 
 /// A window of the game: a screen, a pop-up, a modal dialog or an overlay.
-class UIElement : public Widget {
+class UIElement : public Ui::Widget {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its factory")

@@ -29,6 +29,14 @@ public:
     /// The template's item with that objectName. Raises an error when there is none.
     QQuickItem& Child(const QString& name) const;
 
+    /// Adds a child widget whose look lies in the template's item with that objectName.
+    template <class T, class... Args>
+    T& AddAt(const QString& name, Args&&... args) {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        child->PlaceUnder(Child(name));
+        return Attach(std::move(child));
+    }
+
     /// The widget whose template `item` belongs to.
     static Widget* Containing(const QQuickItem* item);
 

@@ -39,7 +39,8 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     } else if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
         _anyPressed = true;
     }
-    return false;
+    // A control that hears of a double click drops the second of two quick taps.
+    return type == QEvent::MouseButtonDblClick;
 }
 
 void Input::Press() {

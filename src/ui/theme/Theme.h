@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/async/Event.h"
+#include "engine/core/Enum.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Platform {
+class IDisplay;
+}
+
+namespace Ui {
+
+/// Stored in the settings by name.
+enum class ThemeStyle { Day, Nigth, Auto };
+
+constexpr auto EnumNames(ThemeStyle) {
+    return std::array{"Day", "Nigth", "Auto"};
+}
+
+namespace ThemeAuto {
+
+/// Whether the system is in dark mode. One that does not say counts as dark.
+bool IsNigthStyleSet(const Platform::IDisplay* display);
+
+} // namespace ThemeAuto
+
+/// Holds the choice between the day and the night look; templates follow it through Style.
+/// The stored style is applied anew with each scene, which is when an automatic one asks the system again.
+class Theme : public Engine::SceneObject {
+public:
+    explicit Theme(Platform::IDisplay* display) : SceneObject("Theme"), _display(display) {}
+
+    /// The theme that is enabled, if any.
+    static Theme* Instances();
+    /// True for dark, as it is before there is a theme.
+    static bool CurrentThemeMode();
+    static Engine::Event<>& OnThemeChanged();
+    static void UpdateTheme() { OnThemeChanged().Raise(); }
+
+    ThemeStyle CurrentThemeStyle() const { return _currentThemeStyle; }
+    /// Also notes the style in the settings, without saving them.
+    void SetCurrentTheme(ThemeStyle newStyle);
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void ApplyStoredStyle();
+
+    const Platform::IDisplay* _display;
+    ThemeStyle _currentThemeStyle = ThemeStyle::Nigth;
+};
+
+} // namespace Ui
