@@ -32,7 +32,7 @@ private:
     QMap<QString, QString> _files;
 };
 
-/// What ships with the program: content/art, content/audio and content/text, as the build puts them beside it.
+/// What ships with the program: content/art, audio, menu and text, as the build puts them beside it.
 const AssetSet& ShippedAssets();
 
 /// The file of a shipped asset such as "art/boot"; empty when there is none.

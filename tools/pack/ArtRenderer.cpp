@@ -1,0 +1,82 @@
+#include "tools/pack/ArtRenderer.h"
+
+#include "engine/core/Text.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/files/FileSystem.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+#include <future>
+
+namespace Pack {
+namespace {
+
+constexpr int JpegQuality = 90;
+
+bool IsOpaque(const QImage& image) {
+    const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    for (int row = 0; row < alpha.height(); ++row) {
+        const uchar* line = alpha.constScanLine(row);
+        // Where two shapes meet, antialiasing may leave a trace of transparency.
+        if (std::any_of(line, line + alpha.width(), [](uchar value) { return value < 128; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString Render(const QString& source) {
+    const QByteArray svg = Engine::FileSystem().Read(source).value();
+    const QString stem = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/quillmere-pack/" +
+                         Engine::Crypto::Sha256(svg).toHex();
+    for (const QString& rendered : {stem + ".jpg", stem + ".png"}) {
+        if (QFile::exists(rendered)) {
+            return rendered;
+        }
+    }
+
+    QProcess converter;
+    converter.start("rsvg-convert", {});
+    converter.write(svg);
+    converter.closeWriteChannel();
+    if (!converter.waitForFinished(-1)) {
+        throw Engine::Error("{0}: rsvg-convert did not run: install librsvg2-bin", source);
+    }
+    const QByteArray png = converter.readAllStandardOutput();
+    const QImage image = QImage::fromData(png);
+    if (image.isNull()) {
+        throw Engine::Error("{0}: mend the SVG: {1}", source, converter.readAllStandardError().simplified().constData());
+    }
+    if (!IsOpaque(image)) {
+        Engine::FileSystem().Write(stem + ".png", png);
+        return stem + ".png";
+    }
+    QBuffer jpeg;
+    image.save(&jpeg, "JPEG", JpegQuality);
+    Engine::FileSystem().Write(stem + ".jpg", jpeg.data());
+    return stem + ".jpg";
+}
+
+} // namespace
+
+std::map<QString, QString> RenderArt(const QStringList& sources) {
+    std::map<QString, std::future<QString>> jobs;
+    QThreadPool pool;
+    for (const QString& source : sources) {
+        const auto job = std::make_shared<std::packaged_task<QString()>>([source] { return Render(source); });
+        jobs[source] = job->get_future();
+        pool.start([job] { (*job)(); });
+    }
+    std::map<QString, QString> rendered;
+    for (auto& [source, job] : jobs) {
+        rendered[source] = job.get();
+    }
+    return rendered;
+}
+
+} // namespace Pack
