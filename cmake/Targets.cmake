@@ -13,7 +13,11 @@ target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precom
 function(quillmere_common_settings target)
     target_link_libraries(${target} PUBLIC third_party)
     target_precompile_headers(${target} REUSE_FROM precompiled)
+
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # An added header configures the project again, but moc would not notice it by itself.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+
     if(NOT ${target} MATCHES "^lib_")
         # Programs would get -fPIE, which the precompiled header was not built with.
         set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)

@@ -90,8 +90,8 @@ TEST_F(ContentSystemTest, ABadCatalogueIsRefusedAndLeavesTheStoredOne) {
     const QByteArray good = bucket.bodies["host/AB/catalog.json"];
     const QByteArray digest = CatalogFile::Describing("", "first").sha256.toLatin1();
     const std::vector<std::pair<QByteArray, QByteArray>> edits{
-        {"one.json", "../one.json"}, {"one.json", "/etc/one.json"},   {"one.json", "one.qml"},
-        {digest, "../../escape"},    {"\"size\":5", "\"size\":-5"},   {"[\"one.json\"", "[\"none.json\""},
+        {"one.json", "../one.json"}, {"one.json", "/etc/one.json"}, {"one.json", "one.qml"},
+        {digest, "../../escape"},    {"\"size\":5", "\"size\":-5"}, {"[\"one.json\"", "[\"none.json\""},
         {good, "<html></html>"}};
     for (const auto& [from, to] : edits) {
         bucket.bodies["host/AB/catalog.json"] = QByteArray(good).replace(from, to);

@@ -50,7 +50,8 @@ QString Render(const QString& source) {
     const QByteArray png = converter.readAllStandardOutput();
     const QImage image = QImage::fromData(png);
     if (image.isNull()) {
-        throw Engine::Error("{0}: mend the SVG: {1}", source, converter.readAllStandardError().simplified().constData());
+        throw Engine::Error("{0}: mend the SVG: {1}", source,
+                            converter.readAllStandardError().simplified().constData());
     }
     if (!IsOpaque(image)) {
         Engine::FileSystem().Write(stem + ".png", png);
