@@ -8,6 +8,7 @@
 #include "platform/cloud/RemoteConfigClient.h"
 #include "platform/database/RealtimeDatabaseClient.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/display/DesktopDisplay.h"
 #include "platform/http/HttpClient.h"
 #include "platform/websocket/WebSocketFactory.h"
 
@@ -16,6 +17,7 @@ namespace Platform {
 void PlatformInstaller::InstallBindings(Engine::Container& container) const {
     container.BindSingle<Endpoints>(endpoints);
     container.BindSingle<IDevice, DesktopDevice>();
+    container.BindSingle<IDisplay, DesktopDisplay>();
     container.BindSingle<IHttpClient, HttpClient>();
     container.BindSingle<IWebSocketFactory, WebSocketFactory>();
     container.BindSingle<IPlayerAccount, PlayerAccountClient>();

@@ -1,6 +1,7 @@
 #include "tools/pilot/Pilot.h"
 
 #include "engine/core/Text.h"
+#include "engine/text/Markup.h"
 #include "tools/pilot/Sight.h"
 #include "ui/window/GameWindow.h"
 #include "ui/window/Items.h"
@@ -51,6 +52,32 @@ std::optional<Sighting> BestMatch(const QString& target) {
         }
     }
     return best;
+}
+
+/// A place where a tap reaches the continue area or, failing that, no button.
+std::optional<QPointF> ContinuePlace() {
+    const auto area = BestMatch("@continue");
+    const QRectF room = area ? area->area : QRectF(QPointF(), Window()->size());
+    std::optional<QPointF> harmless;
+    for (const double share : {0.5, 0.3, 0.15, 0.7, 0.85}) {
+        const QPointF point(room.center().x(), room.top() + room.height() * share);
+        const QQuickItem* control = Ui::ControlAt(Root(), point);
+        if (area && control && (control == area->item || area->item->isAncestorOf(control))) {
+            return Root().mapFromScene(point);
+        }
+        if (!harmless && (!control || !control->inherits("QQuickAbstractButton"))) {
+            harmless = Root().mapFromScene(point);
+        }
+    }
+    return harmless;
+}
+
+/// Whether a line that is still being written will show the text.
+bool IsComing(const QString& text) {
+    return std::ranges::any_of(LookAtWindow(), [&](const Sighting& seen) {
+        return !seen.area.isEmpty() && !seen.text.isEmpty() &&
+               Engine::PlainText(seen.item->property("text").toString()).simplified().contains(text);
+    });
 }
 
 } // namespace
@@ -129,6 +156,29 @@ void Pilot::PressAt(QPointF place, double seconds) {
     _driver.Advance(std::max(seconds, Engine::SteppedDriver::FrameSeconds));
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(place), FrameMilliseconds + qRound(seconds * 1000));
     _driver.Step(ReactionFrames);
+}
+
+void Pilot::TapContinue() {
+    TapAt(ContinuePlace().value_or(Root().boundingRect().center()));
+}
+
+void Pilot::ReadUntil(const QString& text) {
+    constexpr double SecondsBetweenTaps = 0.2;
+    constexpr int MostTaps = 5000;
+    constexpr int MostIdleTaps = 150;
+
+    QStringList before;
+    int idleTaps = 0;
+    for (int taps = 0; !_driver.StepUntil([&] { return Sees(text); }, SecondsBetweenTaps); ++taps) {
+        const QStringList now = Texts();
+        idleTaps = std::exchange(before, now) == now ? idleTaps + 1 : 0;
+        if (taps >= MostTaps || idleTaps >= MostIdleTaps) {
+            throw Engine::Error("the story does not come to \"{0}\"", text);
+        }
+        if (const auto place = ContinuePlace(); place && !IsComing(text)) {
+            TapAt(*place);
+        }
+    }
 }
 
 void Pilot::Drag(QPointF from, QPointF to) {

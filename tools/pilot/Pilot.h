@@ -36,6 +36,10 @@ public:
     void Tap(const QString& target) { Press(target, 0); }
     void Press(const QString& target, double seconds);
     void TapAt(QPointF place) { PressAt(place, 0); }
+    /// Taps the story's continue area, or the middle of the screen where there is none.
+    void TapContinue();
+    /// Taps through lines until the text shows, never touching a choice. Raises an error when the story stands still.
+    void ReadUntil(const QString& text);
     void Drag(QPointF from, QPointF to);
     void Type(const QString& text);
     /// A key by its name, such as "Return" or "Ctrl+A".

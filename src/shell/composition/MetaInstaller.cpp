@@ -1,0 +1,71 @@
+#include "shell/composition/MetaInstaller.h"
+
+#include "data/currency/ClientCurrencyService.h"
+#include "data/database/DBProcessor.h"
+#include "data/gamedata/GameBalance.h"
+#include "data/gamedata/StoryList.h"
+#include "data/records/StorySlots.h"
+#include "data/settings/LocalConfigService.h"
+#include "data/settings/SettingsManager.h"
+#include "data/storage/LocalFileHelper.h"
+#include "engine/container/SignalBus.h"
+#include "engine/core/Config.h"
+#include "engine/scene/MainThreadDispatcher.h"
+#include "ui/base/PlugScreen.h"
+#include "ui/base/UICanvas.h"
+#include "ui/device/AndroidDeviceTypeProvider.h"
+#include "ui/modal/ModalFactory.h"
+#include "ui/modal/ModalManager.h"
+#include "ui/theme/Theme.h"
+#include "ui/window/LocalizationRoot.h"
+
+namespace Shell::MetaInstaller {
+namespace {
+
+using Engine::Container;
+
+void BindSignals(Container& container) {
+    container.BindSingle<Engine::SignalBus>();
+    auto& signalBus = container.Resolve<Engine::SignalBus>();
+    signalBus.Declare<Data::ActiveSlotChangedSignal>();
+    Data::DBProcessor::SetSignalBus(signalBus);
+}
+
+void BindCore(Container& container) {
+    container.BindNewObject<Ui::LocalizationRoot>();
+    container.BindNewObject<Data::SettingsManager>();
+    container.BindSingle<Data::GameBalance>();
+    container.BindSingle<Data::StoryList>();
+    container.BindNewObject<Engine::MainThreadDispatcher>();
+    container.BindNewObject<Ui::UICanvas>();
+    container.BindNewObject<Ui::Theme>();
+}
+
+void BindConfigs(Container& container) {
+    container.BindSingle<Ui::IDeviceTypeProvider, Ui::AndroidDeviceTypeProvider>();
+    container.BindSelfAndInterfaces<Ui::DeviceTypeDetector>();
+    container.BindSingle<Data::LocalConfigService>();
+    Data::LocalFileHelper::Init(container.Resolve<Data::LocalConfigService>());
+}
+
+void BindModalSystem(Container& container) {
+    container.BindSingle<Ui::PlugScreen::Factory>();
+    container.BindTransient<Ui::ModalFactory>();
+    container.BindNewObject<Ui::ModalManager>();
+}
+
+void BindLoadingSystem(Container& container) {
+    container.BindSingle<Data::ICurrencyService, Data::ClientCurrencyService>();
+}
+
+} // namespace
+
+void InstallBindings(Container& container) {
+    BindSignals(container);
+    BindCore(container);
+    BindConfigs(container);
+    BindModalSystem(container);
+    BindLoadingSystem(container);
+}
+
+} // namespace Shell::MetaInstaller

@@ -1,0 +1,58 @@
+#include "shell/app/Application.h"
+#include "shell/app/DesktopSession.h"
+#include "shell/app/QtMessages.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <iostream>
+
+namespace {
+
+constexpr auto Usage = R"(Usage: quillmere [--config FILE] [--data-dir DIR] [--content PACKED]
+
+  --config FILE     overrides single keys of config/default.json
+  --data-dir DIR    where saves, settings and downloads are kept
+  --content PACKED  the packed content that the embedded services host
+)";
+
+/// Qt would abort with a page of advice.
+void RequireDisplay() {
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
+        throw Engine::Error("there is no display to open a window on; quillmere-drive plays without one");
+    }
+}
+
+int Play(int argc, char** argv) {
+    QCommandLineParser parser;
+    Shell::Options options = Shell::Options::Parse(parser, argc, argv);
+    if (parser.isSet("help")) {
+        std::cout << Usage;
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        throw Engine::Error("unexpected argument \"{0}\"; --help lists the options", parser.positionalArguments()[0]);
+    }
+
+    RequireDisplay();
+    Shell::LogQtMessages();
+    const QGuiApplication qt(argc, argv);
+    if (options.dataFolder.isEmpty()) {
+        options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quillmere";
+    }
+    const Engine::SystemClock clock;
+    Shell::Application game(options, clock, std::random_device()());
+    return Shell::DesktopSession([&] { return game.PrepareToQuit(); }).Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Play(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "quillmere: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,90 @@
+#include "shell/app/QtMessages.h"
+#include "tools/drive/Playthrough.h"
+#include "tools/drive/Verbs.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr auto Usage =
+    R"(Usage: quillmere-drive [--config FILE] [--data-dir DIR] [--content PACKED] [--strict] [--log] SCRIPT|-
+
+Plays the real game without a display, on virtual time. A failed step prints its line and the screen, and exits 1.
+
+  --strict  an error in the game's log fails the step
+  --log     prints the whole log, not only its errors
+
+A script has one verb a line, and # starts a comment. A TARGET is a "text" as the player sees it, or a control's @name.
+
+)";
+
+/// False when the step failed, which is then reported.
+bool Attempt(Tools::Playthrough& play, bool strict, const std::string& place, const std::function<void()>& step) {
+    try {
+        step();
+        if (const QStringList errors = play.TakeUnexpectedErrors(); strict && !errors.isEmpty()) {
+            throw Engine::Error("the game logged an error: {0}", errors.front());
+        }
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << place << ": " << error.what() << '\n';
+        if (play.IsRunning()) {
+            std::cerr << play.Screen().toStdString() << '\n';
+        }
+        return false;
+    }
+}
+
+bool PlayScript(Tools::Playthrough& play, bool strict, const std::string& name, std::istream& script) {
+    std::string line;
+    for (int number = 1; !play.finished && std::getline(script, line); ++number) {
+        const auto step = [&] { Tools::Perform(play, QString::fromStdString(line)); };
+        if (!Attempt(play, strict, fmt::format("{}:{}: {}", name, number, line), step)) {
+            return false;
+        }
+    }
+    return Attempt(play, strict, name + ": on the way out", [&] { play.Quit(); });
+}
+
+int Drive(int argc, char** argv) {
+    QCommandLineParser parser;
+    parser.addOptions({QCommandLineOption("strict"), QCommandLineOption("log")});
+    const Shell::Options options = Shell::Options::Parse(parser, argc, argv);
+    if (parser.isSet("help")) {
+        std::cout << Usage << Tools::DescribeVerbs().toStdString();
+        return 0;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        throw Engine::Error("name one script, or - for the standard input; --help lists the options");
+    }
+    const std::string name = parser.positionalArguments()[0].toStdString();
+    std::ifstream file(name);
+    if (name != "-" && (!file || QFileInfo(parser.positionalArguments()[0]).isDir())) {
+        throw Engine::Error("{0}: cannot read the script", name);
+    }
+    if (parser.isSet("log")) {
+        Engine::Log::SetConsoleThreshold(Engine::Log::Level::Info);
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    Shell::LogQtMessages();
+    const QGuiApplication qt(argc, argv);
+    Tools::Playthrough play(options);
+    return PlayScript(play, parser.isSet("strict"), name, name == "-" ? std::cin : file) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Drive(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "quillmere-drive: " << error.what() << '\n';
+        return 1;
+    }
+}
