@@ -1,9 +1,6 @@
 #include "services/auth/TokenSigner.h"
 
-#include <QMessageAuthenticationCode>
-
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
+#include "engine/crypto/Crypto.h"
 
 namespace Services {
 namespace {
@@ -29,7 +26,7 @@ QString TokenSigner::Sign(const char* audience, Json claims, std::chrono::second
 std::optional<Json> TokenSigner::Verify(const char* audience, const QString& token) const {
     const QByteArray given = token.section('.', 2).toUtf8();
     const QByteArray expected = SignatureOf(token.section('.', 0, 1).toUtf8());
-    if (given.size() != expected.size() || CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0) {
+    if (!Engine::Crypto::SecretsEqual(given, expected)) {
         return std::nullopt;
     }
     Json claims = ClaimsOf(token);
@@ -52,15 +49,11 @@ qint64 TokenSigner::Now() const {
 }
 
 QByteArray TokenSigner::SignatureOf(const QByteArray& content) const {
-    return QMessageAuthenticationCode::hash(content, _secret, QCryptographicHash::Sha256).toBase64(UrlSafe);
+    return Engine::Crypto::HmacSha256(_secret, content).toBase64(UrlSafe);
 }
 
 QString RandomHex(int bytes) {
-    QByteArray random(bytes, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), bytes) != 1) {
-        throw Engine::Error("The system has no secure random numbers to give.");
-    }
-    return QString::fromLatin1(random.toHex());
+    return QString::fromLatin1(Engine::Crypto::RandomBytes(bytes).toHex());
 }
 
 } // namespace Services

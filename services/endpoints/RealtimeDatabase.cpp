@@ -1,3 +1,4 @@
+#include "engine/json/JsonText.h"
 #include "services/Backstage.h"
 #include "services/endpoints/Endpoints.h"
 
@@ -19,8 +20,7 @@ QString ChangedLeaves(const QString& path, const Json& before, const Json& after
     for (const auto& [pointer, value] : leaves.items()) {
         if (!value.is_null() && value != Engine::Member(known, pointer)) {
             const QString leaf = path + QString::fromStdString(pointer).replace("~0", "~");
-            const QString text = value.is_string() ? value.get<QString>() : Engine::ToText(value);
-            lines += Engine::ToText({{"path", leaf}, {"value", text}}) + '\n';
+            lines += Engine::ToText({{"path", leaf}, {"value", Engine::AsText(value)}}) + '\n';
         }
     }
     return lines;

@@ -2,10 +2,9 @@
 
 #include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
+#include "engine/files/FileSystem.h"
 #include "platform/Endpoints.h"
 #include "platform/http/Url.h"
-
-#include <QSaveFile>
 
 namespace Platform {
 
@@ -29,11 +28,9 @@ Engine::Task<> RemoteConfigClient::Fetch() {
         co_return;
     }
     _values = std::move(values);
-    Engine::OnWorker([path = _cachePath, text = Engine::ToText(_values)] {
-        if (QSaveFile file(path); file.open(QIODevice::WriteOnly)) {
-            file.write(text.toUtf8());
-            file.commit();
-        }
+    // Nobody waits for this: a cache that cannot be written costs only a fetch.
+    Engine::OnWorker([files = Engine::FileSystem::Current(), path = _cachePath, text = Engine::ToText(_values)] {
+        files->Write(path, text.toUtf8());
     });
 }
 

@@ -2,31 +2,29 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/files/FileSystem.h"
 #include "platform/Endpoints.h"
 #include "platform/http/Url.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace Platform {
 namespace {
 
 QString LoadOrMakeId() {
-    const QDir folder(Engine::Runtime::Current().DataFolder());
-    const QString path = folder.filePath("device_id");
-    if (QFile file(path); file.open(QIODevice::ReadOnly)) {
-        const QString stored = QString::fromLatin1(file.readAll()).trimmed();
+    const QString path = Engine::Runtime::Current().DataFolder() + "/device_id";
+    Engine::FileSystem& files = *Engine::FileSystem::Current();
+    const QString id = NewUuid().remove('-');
+    try {
+        const QString stored = QString::fromLatin1(files.Read(path).value_or("")).trimmed();
         if (stored.contains(QRegularExpression("^[0-9a-f]{32}$"))) {
             return stored;
         }
-    }
-    const QString id = NewUuid().remove('-');
-    QSaveFile file(path);
-    if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(id.toLatin1()) < 0 || !file.commit()) {
-        Engine::Log::Error("[Device] Cannot keep the device id in {0}: {1}", path, file.errorString());
+        files.Write(path, id.toLatin1());
+    } catch (const Engine::Error& error) {
+        Engine::Log::Error("[Device] The device id will last for this run only: {0}", error.what());
     }
     return id;
 }
@@ -43,7 +41,7 @@ QString DesktopDevice::Id() {
 }
 
 QString DesktopDevice::Fingerprint() {
-    return QString::fromLatin1(QCryptographicHash::hash((Id() + AppId).toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(Engine::Crypto::Sha256((Id() + AppId).toUtf8()).toHex());
 }
 
 Reachability DesktopDevice::NetworkReachability() const {

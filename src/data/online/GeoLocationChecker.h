@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/async/Task.h"
+
+namespace Data {
+
+class GeoLocationChecker {
+public:
+    /// Puts the player's country code into the settings. When it cannot be had, they keep the one they have.
+    static Engine::Task<> CheckUserCountry();
+};
+
+} // namespace Data

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <array>
+#include <deque>
+#include <map>
+
+namespace Data {
+
+class ICurrencyService;
+
+/// Applies the fields of the player's record that the server pushes. The server also pushes our own writes back, and
+/// late; those are recognised, so that a push never undoes a newer write.
+class PlayerDataPushes {
+public:
+    static constexpr std::array Fields{"lastAdRefillTime", "lastSplinAd", "lastRewardDay",
+                                       "lastDailyReward",  "coins",       "energy"};
+
+    struct Rules {
+        /// The first coins and the first energy are what the login has loaded already.
+        bool skipFirstBalances = true;
+        /// Gives nothing, and says why, for a value that is no balance.
+        std::optional<int> (*readCoins)(const Engine::Json&);
+    };
+
+    PlayerDataPushes(ICurrencyService& currencyService, Rules rules);
+
+    /// A null value applies nothing, but counts as the first.
+    void Receive(const QString& field, const Engine::Json& value);
+    /// Notes a write of the record, which is on its way for as long as the result is kept.
+    [[nodiscard]] std::shared_ptr<void> BeginWrite(const Engine::Json& record);
+
+    /// A 32-bit decimal number, be it quoted or not.
+    static std::optional<int> ReadInteger(const Engine::Json& value);
+
+private:
+    struct Field {
+        /// What the server pushed last; nothing before the first push.
+        std::optional<Engine::Json> pushed;
+        /// The changes we have written that have not come back yet, oldest first.
+        std::deque<Engine::Json> expected;
+    };
+
+    bool IsNews(Field& field, const Engine::Json& value) const;
+    void Apply(const QString& field, const Engine::Json& value) const;
+
+    ICurrencyService& _currencyService;
+    Rules _rules;
+    std::map<QString, Field> _fields;
+    std::weak_ptr<void> _writing;
+};
+
+} // namespace Data

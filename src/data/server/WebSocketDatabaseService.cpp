@@ -1,0 +1,179 @@
+#include "data/server/WebSocketDatabaseService.h"
+
+#include "data/records/DataKeys.h"
+#include "data/server/TokenRequester.h"
+#include "engine/async/Wait.h"
+#include "engine/json/JsonText.h"
+#include "platform/Endpoints.h"
+#include "platform/account/IPlayerAccount.h"
+
+namespace Data {
+namespace {
+
+using Engine::Error;
+using Engine::Json;
+using Engine::Task;
+namespace Log = Engine::Log;
+
+constexpr double OpenSeconds = 10;
+
+std::optional<int> ReadCoins(const Json& value) {
+    const auto coins = PlayerDataPushes::ReadInteger(value);
+    if (!coins) {
+        Log::Warning("[WebSocket] Unexpected coins value: {0}", Engine::AsText(value));
+    }
+    return coins;
+}
+
+} // namespace
+
+WebSocketDatabaseService::WebSocketDatabaseService(QString userID, ICurrencyService& currencyService,
+                                                   const Platform::Endpoints& endpoints,
+                                                   Platform::IWebSocketFactory& sockets,
+                                                   Platform::IPlayerAccount& account)
+    : WebSocketDatabaseService(Variant{}, std::move(userID), currencyService, endpoints, sockets, account) {}
+
+WebSocketDatabaseService::WebSocketDatabaseService(Variant variant, QString userID, ICurrencyService& currencyService,
+                                                   const Platform::Endpoints& endpoints,
+                                                   Platform::IWebSocketFactory& sockets,
+                                                   Platform::IPlayerAccount& account)
+    : ServerDatabaseService(std::move(userID), currencyService, {variant.skipFirstBalances, ReadCoins},
+                            {"[WebSocket]", "[WebSocket] User data migration failed: "}),
+      _account(account), _signInTag(variant.signInTag), _connection(sockets, endpoints.dataServer, variant.delivery) {
+    _connection.OnConnectionChanged.Subscribe(_owner, [this](bool isConnected) { HandleConnectionChanged(isConnected); });
+    _connection.OnPush.Subscribe(_owner, [this](const QString& path, const Json& value) { HandlePush(path, value); });
+    InitializeWebSocket();
+}
+
+Task<bool> WebSocketDatabaseService::SignIn() {
+    try {
+        co_await Engine::WithTimeout(Engine::WaitUntil([this] { return _connection.IsOpen(); }), OpenSeconds);
+    } catch (const Engine::TimedOut&) {
+        Log::Error("[WebSocket] SignIn timeout.");
+        co_return false;
+    }
+    try {
+        const Reply reply = co_await _connection.Exchange(co_await AuthFrame());
+        if (std::ranges::any_of(reply.frame, &Json::is_structured)) {
+            throw Error("The reply is not a flat map of texts.");
+        }
+        if (Engine::TextOf(reply.frame, "status") == "ok") {
+            Log::Info("{0} SignIn successful", _signInTag);
+            co_return true;
+        }
+        Log::Error("[WebSocket] SignIn failed. Server response: {0}", reply.text);
+    } catch (const Error& error) {
+        Log::Error("[WebSocket] SignIn error: {0}", error.what());
+    }
+    co_return false;
+}
+
+Task<Json> WebSocketDatabaseService::AuthFrame() {
+    Json frame{{"action", "auth"}, {"uid", UserID()}, {"token", TokenRequester::GenerateGuestToken(UserID())}};
+    if (_account.IsSignedIn()) {
+        frame["uid"] = _account.PlayerId();
+        frame["token"] = co_await _account.AccessToken();
+    }
+    const auto fingerprint = TokenRequester::GetFingerprint();
+    frame["fingerprint"] = fingerprint ? Json(*fingerprint) : Json();
+    co_return frame;
+}
+
+void WebSocketDatabaseService::RegisterEvent() {
+    DeregisterEvent();
+    for (const char* field : PlayerDataPushes::Fields) {
+        if (_connection.IsOpen()) {
+            RegisterValueChanged(field);
+        } else {
+            Log::Warning("[WebSocket] Cannot register event {0}, WebSocket not connected", field);
+        }
+    }
+}
+
+void WebSocketDatabaseService::DeregisterEvent() {
+    for (const QString& field : QStringList(_subscribedFields)) {
+        DeregisterValueChanged(field);
+    }
+}
+
+void WebSocketDatabaseService::RegisterValueChanged(const QString& field) {
+    if (_subscribedFields.contains(field)) {
+        Log::Warning("[WebSocket] Already subscribed to {0}", field);
+        return;
+    }
+    try {
+        _connection.Send({{"action", "subscribe"}, {"path", NodeOf(DataKeys::Player() + '/' + field)}});
+        _subscribedFields.append(field);
+    } catch (const Error& error) {
+        Log::Warning("[WebSocket] Error registering {0}: {1}", field, error.what());
+    }
+}
+
+void WebSocketDatabaseService::DeregisterValueChanged(const QString& field) {
+    try {
+        if (_subscribedFields.removeOne(field) && _connection.IsOpen()) {
+            _connection.Send({{"action", "unsubscribe"}, {"path", NodeOf(DataKeys::Player() + '/' + field)}});
+        }
+    } catch (const Error& error) {
+        Log::Warning("[WebSocket] Error deregistering {0}: {1}", field, error.what());
+    }
+}
+
+void WebSocketDatabaseService::HandlePush(const QString& path, const Json& value) {
+    const auto field = std::ranges::find_if(_subscribedFields, [&](const QString& name) { return path.endsWith(name); });
+    if (field != _subscribedFields.end()) {
+        Pushes().Receive(QString(*field), value);
+    }
+}
+
+void WebSocketDatabaseService::RegisterConnectionHandler(std::function<void(bool)> callback) {
+    _connectionCallback = std::move(callback);
+}
+
+void WebSocketDatabaseService::Dispose() {
+    CleanupWebSocket();
+    _connectionCallback = nullptr;
+}
+
+void WebSocketDatabaseService::InitializeWebSocket() {
+    CleanupWebSocket();
+    _connection.Open();
+    Log::Info("[WebSocket] Initialize Web Socket");
+}
+
+void WebSocketDatabaseService::CleanupWebSocket() {
+    _subscribedFields.clear();
+    _connection.Close();
+}
+
+void WebSocketDatabaseService::HandleConnectionChanged(bool isConnected) {
+    if (isConnected == _connectionState) {
+        return;
+    }
+    Log::Info("[WebSocket] Connection status changed: {0}", isConnected ? "True" : "False");
+    if (isConnected) {
+        _owner.Start(Reauthenticate());
+    } else {
+        Log::Info("[WebSocket] App is in background, skipping reconnect");
+        Report(false);
+    }
+}
+
+Task<> WebSocketDatabaseService::Reauthenticate() {
+    Log::Info("[WebSocket] Re-authenticating after reconnect...");
+    const bool signedIn = co_await SignIn();
+    Log::Info("[WebSocket] Re-auth result: {0}", signedIn ? "True" : "False");
+    if (signedIn) {
+        RegisterEvent();
+    }
+    Report(signedIn);
+}
+
+void WebSocketDatabaseService::Report(bool isConnected) {
+    _connectionState = isConnected;
+    if (const auto report = _connectionCallback) {
+        report(isConnected);
+    }
+}
+
+} // namespace Data

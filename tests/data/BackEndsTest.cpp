@@ -1,0 +1,358 @@
+#include "data/database/DBProcessor.h"
+#include "data/database/LocalDatabaseService.h"
+#include "data/server/CloudDatabaseService.h"
+#include "data/server/HttpStreamingDatabaseService.h"
+#include "data/server/QueuedWebSocketDatabaseService.h"
+#include "engine/files/Preferences.h"
+#include "platform/device/DeviceIDManager.h"
+#include "tests/support/CannedServer.h"
+#include "tests/support/OnlineTest.h"
+
+namespace {
+
+using namespace Data;
+using namespace testing;
+using Engine::Json;
+using Engine::ParseJson;
+using Tests::Fault;
+
+const RecordFactory NewPlayer = [] { return std::make_shared<PlayerData>(); };
+
+QString PlayerWith(int coins) {
+    PlayerData player;
+    player.coins = coins;
+    return player.Serialize();
+}
+
+int CoinsOf(const std::shared_ptr<SaveData>& record) {
+    return record ? static_cast<PlayerData&>(*record).coins : -1;
+}
+
+/// The parameter names the back-end.
+class BackEndTest : public Tests::OnlineTest, public WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        Boot();
+        user = SignInToAccount();
+        node = "users/" + user;
+        Install(user);
+        ASSERT_TRUE(Await(db->SignIn()));
+    }
+
+    void TearDown() override { db.reset(); }
+
+    void Install(const QString& id) {
+        Engine::Container& project = Project().Context();
+        DBProcessor::SetLocalUserID(id);
+        if (GetParam() == "Local") {
+            db = std::make_shared<LocalDatabaseService>(id);
+        } else if (GetParam() == "Cloud") {
+            db = project.Make<CloudDatabaseService>(id);
+        } else if (GetParam() == "WebSocket") {
+            db = project.Make<WebSocketDatabaseService>(id);
+        } else {
+            db = project.Make<QueuedWebSocketDatabaseService>(id);
+        }
+        DBProcessor::Initialize(db);
+    }
+
+    bool Has(const QString& path) { return !Await(db->GetRaw(path)).json.isEmpty(); }
+
+    QString user;
+    QString node;
+    std::shared_ptr<IDatabaseService> db;
+};
+
+TEST_P(BackEndTest, ARecordComesBackAsItWasLastWritten) {
+    PlayerData player;
+    player.notifications = {{"Привет \"\\ 😀", true}, {"", false}};
+    player.storySlots.emplace_back();
+    owner.Start(db->SetData("PlayerData", PlayerWith(1), 3));
+    owner.Start(db->SaveHandler("PlayerData", PlayerWith(2)));
+    owner.Start(db->SetRaw("PlayerData", player.Serialize()));
+
+    const RecordRead read = Await(db->GetData("PlayerData", NewPlayer));
+    ASSERT_TRUE(read.ok && read.data);
+    EXPECT_EQ(read.data->ToJson(), player.ToJson());
+    EXPECT_EQ(Await(db->GetOrCreateData("PlayerData", NewPlayer, 0))->ToJson(), player.ToJson());
+    EXPECT_EQ(Engine::TextOf(ParseJson(Await(db->GetRaw("PlayerData")).json), "lastModified"), player.lastModified);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_P(BackEndTest, WhatIsAbsentIsNoFailure) {
+    EXPECT_FALSE(Await(db->UserExists(user)));
+    EXPECT_THAT(Await(db->GetRaw("PlayerData")), FieldsAre(QString(), true));
+    EXPECT_TRUE(Await(db->GetData("PlayerData", NewPlayer)).ok);
+    EXPECT_EQ(CoinsOf(Await(db->GetOrCreateData("PlayerData", NewPlayer, 3))), 149);
+    EXPECT_EQ(services.ReadNode(node), Json());
+
+    EXPECT_TRUE(Await(db->SetData("PlayerData", PlayerWith(1), 0)));
+    EXPECT_TRUE(Await(db->UserExists(user)));
+    EXPECT_FALSE(Await(db->UserExists("stranger")));
+}
+
+TEST_P(BackEndTest, BadTextsAndBadRecordsOverwriteNothing) {
+    Await(db->SetData("PlayerData", PlayerWith(7), 0));
+    EXPECT_FALSE(Await(db->SetData("PlayerData", "{not JSON", 3)));
+    EXPECT_FALSE(Await(db->SetRaw("PlayerData", QString(200, '[') + QString(200, ']'))));
+    EXPECT_EQ(CoinsOf(Await(db->GetData("PlayerData", NewPlayer)).data), 7);
+
+    Await(db->SetRaw("Odd", R"({"coins": {"many": true}})"));
+    EXPECT_THAT(Await(db->GetData("Odd", NewPlayer)), FieldsAre(IsNull(), true));
+}
+
+TEST_P(BackEndTest, DeletesSeasonsAndEpisodesFromAKeyOn) {
+    const QStringList keys{"0/0/0", "0/0/1", "0/0/3", "0/1/0", "0/1/10", "0/1/x", "0/2/0", "1/2/0"};
+    for (const QString& key : keys) {
+        Await(db->SetRaw("EpisodeData/AB/" + key, R"({"n":1})"));
+    }
+    Await(db->DeleteData("AB/0/0/", 1, false));
+    Await(db->DeleteData("AB/0/1/", 2, false));
+    Await(db->DeleteData("AB/0/", 2, true));
+    Await(db->DeleteData("AB/5/", 0, true));
+    QStringList left = keys;
+    left.removeIf([&](const QString& key) { return !Has("EpisodeData/AB/" + key); });
+    EXPECT_THAT(left, ElementsAre("0/0/0", "0/1/0", "0/1/x", "1/2/0"));
+}
+
+class ServerBackEndTest : public BackEndTest {
+protected:
+    void SetFault(Fault fault) { services.SetFault(GetParam() == "Cloud" ? "realtimeDatabase" : "dataServer", fault); }
+
+    /// Stores the record in memory and starts the pushes, as the login does.
+    void Listen() {
+        DBProcessor::EnableLocalSave(true);
+        Await(DBProcessor::SetData("PlayerData", Player::PlayerData().Serialize()));
+        db->RegisterEvent();
+        AwaitPushes();
+    }
+
+    /// Pushes keep their order, so when this one is in, so are all before it.
+    void AwaitPushes() {
+        Await(db->GetRaw("PlayerData"));
+        const QString mark = QString::number(++_marks);
+        services.WriteNode(node + "/PlayerData/lastSplinAd", mark);
+        ASSERT_TRUE(ArrivesInAFrame([&] { return Player::PlayerData().lastSplinAd == mark; }));
+    }
+
+private:
+    int _marks = 0;
+};
+
+TEST_P(ServerBackEndTest, AFailingServerGivesNoRecordAndNoSuccess) {
+    SetFault(Fault::Error);
+    const double start = Seconds();
+    EXPECT_FALSE(Await(db->SetData("PlayerData", PlayerWith(1), 3)));
+    EXPECT_NEAR(Seconds() - start, 1.5, 0.2);
+    EXPECT_THAT(log.Lines().filter("Retrying SetData"),
+                ElementsAre(Property(&QString::toStdString, EndsWith("2)")), _, Property(&QString::toStdString, EndsWith("0)"))));
+    EXPECT_FALSE(Await(db->SetRaw("PlayerData", PlayerWith(1))));
+    EXPECT_FALSE(Await(db->GetRaw("PlayerData")).ok);
+    EXPECT_THAT(Await(db->GetData("PlayerData", NewPlayer)), FieldsAre(IsNull(), true));
+    EXPECT_FALSE(Await(db->GetOrCreateData("PlayerData", NewPlayer, 3)));
+    EXPECT_FALSE(Await(db->MigrateData()));
+
+    SetFault(Fault::Hang);
+    const double hangStart = Seconds();
+    EXPECT_THAT(Await(db->GetData("PlayerData", NewPlayer)), FieldsAre(IsNull(), true));
+    EXPECT_NEAR(Seconds() - hangStart, 15, 0.2);
+}
+
+TEST_P(ServerBackEndTest, AnotherUsersRecordIsRefused) {
+    Install("stranger");
+    ASSERT_TRUE(Await(db->SignIn()));
+    EXPECT_THAT(Await(db->GetData("PlayerData", NewPlayer)), FieldsAre(IsNull(), false));
+    EXPECT_FALSE(Await(db->SetRaw("PlayerData", PlayerWith(1))));
+}
+
+TEST_P(ServerBackEndTest, MigratesAGuestsProgressOnlyIntoAnAccountWithoutAny) {
+    EXPECT_TRUE(Await(db->MigrateData()));
+    const QString device = Platform::DeviceIDManager::GetDeviceID();
+    Account().SignOut();
+    Install(device);
+    ASSERT_TRUE(Await(db->SignIn()));
+    Await(db->SetRaw("PlayerData", PlayerWith(5)));
+    Await(db->SetRaw("StoryData/AB", R"({"n":1})"));
+
+    Install(SignInToAccount());
+    ASSERT_TRUE(Await(db->SignIn()));
+    EXPECT_TRUE(Await(db->MigrateData()));
+    EXPECT_EQ(services.ReadNode(node), services.ReadNode("users/" + device));
+
+    Await(db->SetRaw("PlayerData", PlayerWith(900)));
+    EXPECT_TRUE(Await(db->MigrateData()));
+    EXPECT_EQ(services.ReadNode(node + "/PlayerData/coins"), 900);
+    EXPECT_EQ(services.ReadNode("users/" + device + "/PlayerData/coins"), 5);
+}
+
+TEST_P(ServerBackEndTest, AppliesPushesAfterTheFirstBalances) {
+    services.WriteNode(node + "/PlayerData", {{"coins", 500}, {"energy", 9}, {"lastRewardDay", 4}});
+    db->RegisterEvent();
+    AwaitPushes();
+    EXPECT_EQ(Currency().Coins(), GetParam() == "Queued" ? 500 : 149);
+    EXPECT_EQ(Currency().Energy(), GetParam() == "Queued" ? 9 : 3);
+    EXPECT_EQ(Player::PlayerData().lastRewardDay, 4);
+
+    for (const Json& value : {Json(520), Json("plenty"), Json(1.5), Json()}) {
+        services.WriteNode(node + "/PlayerData", {{"coins", value}, {"energy", value}, {"lastRewardDay", value}});
+    }
+    AwaitPushes();
+    EXPECT_THAT((std::array{Currency().Coins(), Currency().Energy(), Player::PlayerData().lastRewardDay}), Each(520));
+    EXPECT_TRUE(log.Contains("plenty"));
+
+    db->DeregisterEvent();
+    services.WriteNode(node + "/PlayerData/coins", 1);
+    Await(db->GetRaw("PlayerData"));
+    EXPECT_EQ(Currency().Coins(), 520);
+}
+
+TEST_P(ServerBackEndTest, TwoQuickSpendsAgreeEverywhereThoughTheFirstWriteFails) {
+    Listen();
+    SetFault(Fault::Error);
+    const auto first = Currency().TrySpendCoins(10);
+    driver.Step(2);
+    SetFault(Fault::Ok);
+    Await(Currency().TrySpendCoins(20));
+    Await(first);
+    driver.Advance(3);
+    AwaitPushes();
+
+    EXPECT_TRUE(log.Contains("SetData error"));
+    EXPECT_EQ(Currency().Coins(), 119);
+    EXPECT_EQ(services.ReadNode(node + "/PlayerData/coins"), 119);
+    EXPECT_EQ(ParseJson(Await(DBProcessor::GetLocalRaw("PlayerData")).json)["coins"], 119);
+}
+
+TEST_P(ServerBackEndTest, TheEchoOfAnOlderWriteNeverTurnsTheBalanceBack) {
+    Listen();
+    std::vector<int> balances;
+    Currency().OnCoinChange().Subscribe(owner, [&](int coins, int) { balances.push_back(coins); });
+    for (const int amount : {1, 2, 3}) {
+        Currency().TrySpendCoins(amount);
+    }
+    Await(Currency().TryAddCoins(5));
+    AwaitPushes();
+    services.WriteNode(node + "/PlayerData/coins", 146);
+    AwaitPushes();
+    EXPECT_THAT(balances, ElementsAre(148, 146, 143, 148, 146));
+}
+
+TEST_P(ServerBackEndTest, ReconnectsWithoutUndoingWhatWasSpentMeanwhile) {
+    Listen();
+    std::vector<bool> reports;
+    DBProcessor::OnReconnect().Subscribe(owner, [&](bool connected) { reports.push_back(connected); });
+    SetFault(Fault::Down);
+    ASSERT_TRUE(Arrives([] { return !DBProcessor::ConnectionState(); }));
+    Await(Currency().TrySpendCoins(49));
+    DBProcessor::GoOnline();
+    driver.Advance(1);
+
+    clock.Advance(86400);
+    SetFault(Fault::Ok);
+    DBProcessor::GoOnline();
+    driver.Advance(0.2);
+    AwaitPushes();
+    EXPECT_THAT(reports, ElementsAre(false, true));
+    EXPECT_EQ(Currency().Coins(), 100);
+}
+
+const auto Name = [](const auto& info) { return info.param; };
+INSTANTIATE_TEST_SUITE_P(, BackEndTest, Values("Local", "Cloud", "WebSocket", "Queued"), Name);
+INSTANTIATE_TEST_SUITE_P(, ServerBackEndTest, Values("Cloud", "WebSocket", "Queued"), Name);
+
+class SignInTest : public Tests::OnlineTest {
+protected:
+    SignInTest() { Boot(); }
+};
+
+TEST_F(SignInTest, TheMirrorOpensACachedAccountWhenItsServiceIsDown) {
+    const QString user = SignInToAccount();
+    services.WriteNode("users/" + user + "/PlayerData/coins", 77);
+    Boot();
+    ASSERT_EQ(Account().CachedPlayerId(), user);
+    EXPECT_FALSE(Engine::Preferences::GetString("account.session").contains("eyJhbGci"));
+
+    DBProcessor::SetUserID(user, Currency());
+    EXPECT_FALSE(Await(DBProcessor::SignIn()));
+    DBProcessor::MirrorDatabaseService(Currency());
+    EXPECT_TRUE(Await(DBProcessor::SignIn()));
+    EXPECT_EQ(Await(DBProcessor::GetData<PlayerData>("PlayerData")).data->coins, 77);
+    EXPECT_EQ(SignInToAccount(), user);
+}
+
+TEST_F(SignInTest, EachStepOfTheCloudSignInHasTenSeconds) {
+    DBProcessor::SetUserID(SignInToAccount(), Currency());
+    for (const char* service : {"functions", "realtimeDatabase"}) {
+        services.SetFault("all", Fault::Ok);
+        services.SetFault(service, Fault::Hang);
+        const double start = Seconds();
+        EXPECT_FALSE(Await(DBProcessor::SignIn()));
+        EXPECT_NEAR(Seconds() - start, 10, 0.1);
+    }
+    services.SetFault("dataServer", Fault::Down);
+    DBProcessor::MirrorDatabaseService(Currency());
+    EXPECT_FALSE(Await(DBProcessor::SignIn()));
+    EXPECT_TRUE(log.Contains("[WebSocket] SignIn timeout."));
+}
+
+TEST_F(SignInTest, AnAccountSwitchReadsTheNewNodeWithoutBeingToldToSignIn) {
+    DBProcessor::SetUserID(SignInToAccount(), Currency());
+    ASSERT_TRUE(Await(DBProcessor::SignIn()));
+    Await(Account().SignInWith(Platform::Providers::Google, Proof(Platform::Providers::Google, "anna")));
+    services.WriteNode("users/" + Account().PlayerId() + "/PlayerData/coins", 77);
+    DBProcessor::SetUserID(Account().PlayerId(), Currency());
+    EXPECT_EQ(Await(DBProcessor::GetOrCreateData<PlayerData>("PlayerData"))->coins, 77);
+}
+
+TEST_F(SignInTest, ALyingDatabaseOverwritesNoLocalRecord) {
+    Tests::CannedServer liar;
+    liar.Reply("null");
+    endpoints.realtimeDatabase = liar.Url();
+    Boot();
+    DBProcessor::SetUserID(SignInToAccount(), Currency());
+    ASSERT_TRUE(Await(DBProcessor::SignIn()));
+    DBProcessor::EnableLocalSave(true);
+    Await(Currency().TrySpendCoins(9));
+    for (const QByteArray& body : QByteArrayList{"", "<html>", "[1]", "7", R"({"coins":[]})", QByteArray(9999, '[')}) {
+        liar.Reply(body);
+        EXPECT_FALSE(Await(DBProcessor::GetData<PlayerData>("PlayerData")).data) << body.left(20).data();
+        EXPECT_FALSE(Await(DBProcessor::GetOrCreateData<PlayerData>("PlayerData")));
+    }
+    EXPECT_EQ(ParseJson(Await(DBProcessor::GetLocalRaw("PlayerData")).json)["coins"], 140);
+}
+
+using StreamTest = SignInTest;
+
+TEST_F(StreamTest, DeliversPushesOnTheMainLoopAndReconnects) {
+    const QString user = SignInToAccount();
+    const QString node = "users/" + user + "/PlayerData/";
+    const auto stream = Project().Context().Make<HttpStreamingDatabaseService>(user);
+    QStringList values;
+    stream->Subscribe(node + "coins", [&](const QString& value) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        values.append(value);
+    });
+    stream->Start();
+    driver.Settle();
+    services.WriteNode(node + "energy", 2);
+    services.WriteNode(node + "coins", 5);
+    ASSERT_TRUE(Arrives([&] { return values.size() == 1; }));
+    EXPECT_TRUE(log.Contains("[STREAM] unhandled: " + node + "energy = 2"));
+
+    services.SetFault("eventStream", Fault::Down);
+    services.SetFault("eventStream", Fault::Ok);
+    QTimer wake;
+    wake.start(0);
+    const double lost = Seconds();
+    ASSERT_TRUE(ArrivesInAFrame([&] { return log.Lines().count("[STREAM] connected") == 2; }));
+    EXPECT_GT(Seconds() - lost, 1.9);
+    services.WriteNode(node + "coins", 6);
+    ASSERT_TRUE(Arrives([&] { return values.size() == 2; }));
+
+    services.WriteNode(node + "coins", 7);
+    stream->Stop();
+    driver.Advance(3);
+    EXPECT_THAT(values, ElementsAre("5", "6"));
+}
+
+} // namespace
