@@ -144,8 +144,8 @@ TEST_P(ServerBackEndTest, AFailingServerGivesNoRecordAndNoSuccess) {
     const double start = Seconds();
     EXPECT_FALSE(Await(db->SetData("PlayerData", PlayerWith(1), 3)));
     EXPECT_NEAR(Seconds() - start, 1.5, 0.2);
-    EXPECT_THAT(log.Lines().filter("Retrying SetData"),
-                ElementsAre(Property(&QString::toStdString, EndsWith("2)")), _, Property(&QString::toStdString, EndsWith("0)"))));
+    EXPECT_THAT(log.Lines().filter("Retrying SetData"), ElementsAre(Property(&QString::toStdString, EndsWith("2)")), _,
+                                                                    Property(&QString::toStdString, EndsWith("0)"))));
     EXPECT_FALSE(Await(db->SetRaw("PlayerData", PlayerWith(1))));
     EXPECT_FALSE(Await(db->GetRaw("PlayerData")).ok);
     EXPECT_THAT(Await(db->GetData("PlayerData", NewPlayer)), FieldsAre(IsNull(), true));

@@ -21,7 +21,8 @@ protected:
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
             peer = server.nextPendingConnection();
-            QObject::connect(peer, &QWebSocket::textMessageReceived, [this](const QString& text) { frames.append(text); });
+            QObject::connect(peer, &QWebSocket::textMessageReceived,
+                             [this](const QString& text) { frames.append(text); });
         });
         endpoints.dataServer = server.serverUrl().toString();
         Boot();
@@ -43,7 +44,9 @@ protected:
         return id;
     }
 
-    QString ExpectGet(const QString& path) { return Expect(R"({"action":"get","path":")" + path + R"(","requestId":"ID"})"); }
+    QString ExpectGet(const QString& path) {
+        return Expect(R"({"action":"get","path":")" + path + R"(","requestId":"ID"})");
+    }
 
     QString ExpectAuth() {
         return Expect(R"({"action":"auth","uid":"u1","token":"eyJhbGciOiJub25lIiwidHlwIjoiSldUIn0.eyJzdWIiOiJ1MSJ9.",)"
@@ -71,7 +74,8 @@ protected:
 };
 
 TEST_F(DataServerProtocolTest, OnlyTheExactStatusSignsIn) {
-    for (const auto& [members, signedIn] : {std::pair{R"("status":"OK")", false}, {R"("status":"ok","user":{})", false},
+    for (const auto& [members, signedIn] : {std::pair{R"("status":"OK")", false},
+                                            {R"("status":"ok","user":{})", false},
                                             {R"("status":"ok","n":1)", true}}) {
         const auto signIn = owner.Start(db->SignIn());
         Reply(ExpectAuth(), members);
@@ -85,7 +89,8 @@ TEST_F(DataServerProtocolTest, RepliesFindTheirRequestsInAnyOrderAmongNoise) {
     const auto write = owner.Start(db->SetData("PlayerData", R"({"name":"Ж"})", 0));
     const auto exists = owner.Start(db->UserExists("u2"));
     const QString readId = ExpectGet("users/u1/StoryData/AB");
-    const QString writeId = Expect(R"({"action":"set","path":"users/u1/PlayerData","value":"{\"name\":\"Ж\"}","requestId":"ID"})");
+    const QString writeId =
+        Expect(R"({"action":"set","path":"users/u1/PlayerData","value":"{\"name\":\"Ж\"}","requestId":"ID"})");
     const QString existsId = ExpectGet("users/u2");
 
     for (const QString& noise : QStringList{"<html>", "[]", QString(9999, '['), R"({"requestId":7})", R"({"path":{}})",
@@ -124,7 +129,8 @@ TEST_F(DataServerProtocolTest, DeletesOneByOneAndStopsAtARefusal) {
     const auto sweep = owner.Start(db->DeleteData("AB/0/1/", 2, false));
     Reply(ExpectGet("users/u1/EpisodeData/AB/0/1/"), R"("data":[1,1,1,1,1])");
     Reply(Expect(R"({"action":"delete","path":"users/u1/EpisodeData/AB/0/1/2","requestId":"ID"})"), R"("status":"ok")");
-    Reply(Expect(R"({"action":"delete","path":"users/u1/EpisodeData/AB/0/1/3","requestId":"ID"})"), R"("error":"Unauthorized")");
+    Reply(Expect(R"({"action":"delete","path":"users/u1/EpisodeData/AB/0/1/3","requestId":"ID"})"),
+          R"("error":"Unauthorized")");
     Result(sweep);
     EXPECT_THAT(log.Lines().filter("Deleted"), ElementsAre("[WebSocket] Deleted episode with key 2"));
 
@@ -138,7 +144,8 @@ TEST_F(DataServerProtocolTest, AMigrationWhoseWriteIsRefusedHasFailed) {
     const auto migration = owner.Start(db->MigrateData());
     Reply(ExpectGet("users/" + Platform::Locate<Platform::IDevice>().Id()), R"("data":{"b":1,"a":2})");
     Reply(ExpectGet("users/u1/PlayerData"), R"("status":"ok")");
-    Reply(Expect(R"({"action":"set","path":"users/u1","value":{"b":1,"a":2},"requestId":"ID"})"), R"("error":"Unauthorized")");
+    Reply(Expect(R"({"action":"set","path":"users/u1","value":{"b":1,"a":2},"requestId":"ID"})"),
+          R"("error":"Unauthorized")");
     EXPECT_FALSE(Result(migration));
 }
 
@@ -158,7 +165,8 @@ TEST_F(DataServerProtocolTest, ALossCancelsRequestsAndGoingOnlineSignsInAndSubsc
     db->GoOnline();
     Reply(ExpectAuth(), R"("status":"ok")");
     for (const QString action : {"subscribe", "unsubscribe"}) {
-        for (const char* field : {"lastAdRefillTime", "lastSplinAd", "lastRewardDay", "lastDailyReward", "coins", "energy"}) {
+        for (const char* field :
+             {"lastAdRefillTime", "lastSplinAd", "lastRewardDay", "lastDailyReward", "coins", "energy"}) {
             Expect(R"({"action":")" + action + R"(","path":"users/u1/PlayerData/)" + field + "\"}");
         }
         db->DeregisterEvent();

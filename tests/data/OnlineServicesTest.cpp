@@ -17,7 +17,9 @@ class OnlineServicesTest : public Tests::OnlineTest {
 protected:
     OnlineServicesTest() { Boot(); }
 
-    std::unique_ptr<OnlineServerTimeProvider> NewProvider() { return Project().Context().Make<OnlineServerTimeProvider>(); }
+    std::unique_ptr<OnlineServerTimeProvider> NewProvider() {
+        return Project().Context().Make<OnlineServerTimeProvider>();
+    }
 
     Tests::CannedServer canned;
     ConnectivityManager connectivity;
@@ -70,7 +72,8 @@ TEST_F(OnlineServicesTest, ServerTimeFallsBackStepByStep) {
         EXPECT_EQ(Await(NewProvider()->GetServerTimeAsync()).left(13), hour) << backup;
     }
     ASSERT_EQ(canned.requests.size(), 4);
-    EXPECT_TRUE(canned.requests[0].startsWith("GET /v2.1/get-time-zone?key=SECRETKEY123&format=json&by=zone&zone=Etc/UTC "));
+    EXPECT_TRUE(
+        canned.requests[0].startsWith("GET /v2.1/get-time-zone?key=SECRETKEY123&format=json&by=zone&zone=Etc/UTC "));
     EXPECT_EQ(log.Errors().filter("Error parsing time API response").size(), 2);
     EXPECT_TRUE(log.Contains("Both time APIs failed."));
 }

@@ -22,7 +22,8 @@ struct RealtimeUpdate {
 };
 
 void Post(QObject& mainThread, Engine::Action action) {
-    QMetaObject::invokeMethod(&mainThread, [action = std::move(action)] { Engine::Guarded(action); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &mainThread, [action = std::move(action)] { Engine::Guarded(action); }, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ Engine::Task<std::optional<QString>> TokenRequester::RequestCustomTokenAsync() {
 }
 
 QString TokenRequester::GenerateGuestToken(const QString& uid) {
-    return Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + '.' + Base64UrlEncode(Engine::ToText({{"sub", uid}})) + '.';
+    return Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + '.' + Base64UrlEncode(Engine::ToText({{"sub", uid}})) +
+           '.';
 }
 
 QString TokenRequester::Base64UrlEncode(const QString& input) {

@@ -39,8 +39,11 @@ WebSocketDatabaseService::WebSocketDatabaseService(Variant variant, QString user
                                                    Platform::IPlayerAccount& account)
     : ServerDatabaseService(std::move(userID), currencyService, {variant.skipFirstBalances, ReadCoins},
                             {"[WebSocket]", "[WebSocket] User data migration failed: "}),
-      _account(account), _signInTag(variant.signInTag), _connection(sockets, endpoints.dataServer, variant.delivery) {
-    _connection.OnConnectionChanged.Subscribe(_owner, [this](bool isConnected) { HandleConnectionChanged(isConnected); });
+      _account(account),
+      _signInTag(variant.signInTag),
+      _connection(sockets, endpoints.dataServer, variant.delivery) {
+    _connection.OnConnectionChanged.Subscribe(_owner,
+                                              [this](bool isConnected) { HandleConnectionChanged(isConnected); });
     _connection.OnPush.Subscribe(_owner, [this](const QString& path, const Json& value) { HandlePush(path, value); });
     InitializeWebSocket();
 }
@@ -120,7 +123,8 @@ void WebSocketDatabaseService::DeregisterValueChanged(const QString& field) {
 }
 
 void WebSocketDatabaseService::HandlePush(const QString& path, const Json& value) {
-    const auto field = std::ranges::find_if(_subscribedFields, [&](const QString& name) { return path.endsWith(name); });
+    const auto field =
+        std::ranges::find_if(_subscribedFields, [&](const QString& name) { return path.endsWith(name); });
     if (field != _subscribedFields.end()) {
         Pushes().Receive(QString(*field), value);
     }

@@ -99,7 +99,8 @@ Task<DateTime> OnlineServerTimeProvider::FetchUtcFromTimeApi() {
             Log::Error("Both time APIs failed. Falling back to device time.");
             co_return DateTime::UtcNow();
         }
-        const auto text = WebRequestHelper::ExtractValue(answer, {"datetime", "dateTime", "formatted", "currentDateTime"});
+        const auto text =
+            WebRequestHelper::ExtractValue(answer, {"datetime", "dateTime", "formatted", "currentDateTime"});
         const auto time = DateTime::Parse(text.value_or(QString()));
         if (!time) {
             throw Engine::Error("The answer holds no date and time.");

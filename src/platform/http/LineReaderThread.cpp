@@ -10,7 +10,9 @@
 namespace Platform {
 
 LineReaderThread::LineReaderThread(QUrl url, QString bearerToken, QString requestId, Handlers handlers)
-    : _url(std::move(url)), _bearerToken(std::move(bearerToken)), _requestId(std::move(requestId)),
+    : _url(std::move(url)),
+      _bearerToken(std::move(bearerToken)),
+      _requestId(std::move(requestId)),
       _handlers(std::move(handlers)) {
     start();
 }

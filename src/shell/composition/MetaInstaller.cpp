@@ -5,9 +5,13 @@
 #include "data/gamedata/GameBalance.h"
 #include "data/gamedata/StoryList.h"
 #include "data/records/StorySlots.h"
+#include "data/server/ServerBackEndInstaller.h"
 #include "data/settings/LocalConfigService.h"
 #include "data/settings/SettingsManager.h"
 #include "data/storage/LocalFileHelper.h"
+#include "data/time/OfflineServerTimeProvider.h"
+#include "data/time/OnlineServerTimeProvider.h"
+#include "data/time/ServerTimeProxy.h"
 #include "engine/container/SignalBus.h"
 #include "engine/core/Config.h"
 #include "engine/scene/MainThreadDispatcher.h"
@@ -29,6 +33,13 @@ void BindSignals(Container& container) {
     auto& signalBus = container.Resolve<Engine::SignalBus>();
     signalBus.Declare<Data::ActiveSlotChangedSignal>();
     Data::DBProcessor::SetSignalBus(signalBus);
+}
+
+void BindServerTime(Container& container) {
+    container.BindNamed<Data::IServerTimeProvider, Data::OnlineServerTimeProvider>("online");
+    container.BindNamed<Data::IServerTimeProvider, Data::OfflineServerTimeProvider>("offline");
+    container.BindSingle<Data::ServerTimeProxy>();
+    container.BindAlias<Data::IServerTimeProvider, Data::ServerTimeProxy>();
 }
 
 void BindCore(Container& container) {
@@ -55,6 +66,7 @@ void BindModalSystem(Container& container) {
 }
 
 void BindLoadingSystem(Container& container) {
+    container.BindSingle<Data::ConnectivityManager>();
     container.BindSingle<Data::ICurrencyService, Data::ClientCurrencyService>();
 }
 
@@ -62,6 +74,8 @@ void BindLoadingSystem(Container& container) {
 
 void InstallBindings(Container& container) {
     BindSignals(container);
+    Data::ServerBackEndInstaller::InstallBindings(container);
+    BindServerTime(container);
     BindCore(container);
     BindConfigs(container);
     BindModalSystem(container);
