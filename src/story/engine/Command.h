@@ -97,7 +97,8 @@ protected:
     /// Continues at another index of the block, so that a walk backwards leaps from there to before this command.
     void JumpTo(int index);
     /// For Check: reports a literal label that the block lacks.
-    static void CheckLabel(StoryReader& reader, const Block* block, const StringData& label);
+    static void CheckLabel(StoryReader& reader, const Block* block, const StringData& label,
+ Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
 
 private:
     Engine::Container& Services() const;

@@ -193,8 +193,8 @@ void LogProblems(const Findings& findings) {
 
 } // namespace
 
-void ReadStory(const Json& json, const StoryFormat& format, StoryContext& story, Findings& findings) {
-    StoryReader("story.json", story, findings).ReadObject(json, AddSections(format.StorySections(), story));
+void ReadStory(const Json& json, const QString& file, const StoryFormat& format, StoryContext& story, Findings& findings) {
+    StoryReader(file, story, findings).ReadObject(json, AddSections(format.StorySections(), story));
 }
 
 void ReadEpisode(const Json& json, const QString& file, const StoryFormat& format, const StoryContext& story,
@@ -207,7 +207,7 @@ StoryContext LoadStory(Engine::AssetSet assets, const StoryFormat& format) {
     StoryContext story;
     story.Assets = std::move(assets);
     Findings findings;
-    ReadStory(ReadAsset(story.Assets, "story"), format, story, findings);
+    ReadStory(ReadAsset(story.Assets, "story"), "story.json", format, story, findings);
     LogProblems(findings);
     return story;
 }

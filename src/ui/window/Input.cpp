@@ -12,7 +12,11 @@ namespace Ui {
 
 Input::Input() {
     Engine::MainLoop::Current().OnFrameEnd.Subscribe(
-        _owner, [this] { _anyPressed = _pointerPressed = _pointerReleased = false; });
+        _owner, [this] {
+_anyPressed = _pointerPressed = _pointerReleased = false;
+_keysPressed.clear();
+_keysReleased.clear();
+});
 }
 
 Input& Input::Current() {
@@ -24,6 +28,7 @@ QPointF Input::PointerPosition() const {
 }
 
 bool Input::eventFilter(QObject*, QEvent* event) {
+    TrackKeys(*event);
     const QEvent::Type type = event->type();
     if (event->isPointerEvent() && static_cast<QPointerEvent*>(event)->pointCount() > 0) {
         _windowPosition = static_cast<QPointerEvent*>(event)->points().front().position();
@@ -41,6 +46,19 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     }
     // A control that hears of a double click drops the second of two quick taps.
     return type == QEvent::MouseButtonDblClick;
+}
+
+void Input::TrackKeys(const QEvent& event) {
+    const auto* key = dynamic_cast<const QKeyEvent*>(&event);
+    if (event.type() == QEvent::FocusOut) {
+        _keysReleased.unite(std::exchange(_keysDown, {}));
+    } else if (event.type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+        _keysPressed.insert(key->key());
+        _keysDown.insert(key->key());
+    } else if (event.type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        _keysReleased.insert(key->key());
+        _keysDown.remove(key->key());
+    }
 }
 
 void Input::Press() {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QSet>
 
 namespace Ui {
 
@@ -15,6 +16,9 @@ public:
 
     /// A key, a button or a touch went down.
     bool AnyPressed() const { return _anyPressed; }
+    bool KeyPressed(Qt::Key key) const { return _keysPressed.contains(key); }
+    bool KeyReleased(Qt::Key key) const { return _keysReleased.contains(key); }
+    bool IsKeyDown(Qt::Key key) const { return _keysDown.contains(key); }
     bool PointerPressed() const { return _pointerPressed; }
     bool PointerReleased() const { return _pointerReleased; }
     bool IsPointerDown() const { return _pointerDown; }
@@ -26,8 +30,12 @@ public:
 private:
     bool eventFilter(QObject* window, QEvent* event) override;
     void Press();
+    void TrackKeys(const QEvent& event);
 
     QPointF _windowPosition;
+    QSet<int> _keysPressed;
+    QSet<int> _keysReleased;
+    QSet<int> _keysDown;
     bool _anyPressed = false;
     bool _pointerPressed = false;
     bool _pointerReleased = false;

@@ -1,0 +1,17 @@
+#include "shell/composition/GameStoryFormat.h"
+
+#include "story/format/EngineFormat.h"
+#include "story/format/StoryFormat.h"
+
+namespace Shell {
+
+const Narrex::StoryFormat& GameStoryFormat() {
+    static const Narrex::StoryFormat whole = [] {
+        Narrex::StoryFormat format;
+        Narrex::AddEngineFormat(format);
+        return format;
+    }();
+    return whole;
+}
+
+} // namespace Shell
