@@ -179,7 +179,9 @@ private:
                                                       : rest[1] == '<' ? "LessThan"
                                                                        : "Equals"},
                                   {"value", rest.mid(2).toInt()}};
-            return {{"command", verb == "if" ? "If" : verb == "elif" ? "ElseIf" : "While"},
+            return {{"command", verb == "if"     ? "If"
+                                : verb == "elif" ? "ElseIf"
+                                                 : "While"},
                     {"conditions", Json::array({comparison})}};
         }
         if (verb == "call") {

@@ -1,21 +1,44 @@
 #include "data/settings/LocalConfigService.h"
 #include "engine/core/Config.h"
+#include "shell/composition/GameStoryFormat.h"
+#include "story/format/CommandReference.h"
+#include "story/format/StoryCheck.h"
 #include "tools/pack/Packer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
+namespace {
+
+QStringList CheckStories(const QDir& source) {
+    QStringList problems;
+    for (const QFileInfo& story : QDir(source.filePath("stories")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        problems += Narrex::CheckStory(story.filePath(), Shell::GameStoryFormat(), source.filePath("text"));
+    }
+    return problems;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments == QStringList{"--reference"}) {
+        fmt::print("{0}", Narrex::CommandReference(Shell::GameStoryFormat()));
+        return 0;
+    }
     if (arguments.size() != 2 || arguments[0].startsWith('-') || arguments[1].startsWith('-')) {
-        fmt::print(stderr, "Usage: quillmere-pack SOURCE PACKED\n");
+        fmt::print(stderr, "Usage: quillmere-pack SOURCE PACKED    checks the content and builds the buckets\n"
+                           "       quillmere-pack --reference      prints the command reference\n");
         return 2;
     }
     const QString& source = arguments[0];
     try {
         if (!QDir(source).exists("stories")) {
             throw Engine::Error("{0}: no \"stories\" folder here: give the content folder", source);
+        }
+        if (const QStringList problems = CheckStories(source); !problems.isEmpty()) {
+            throw Engine::Error(problems.join('\n'));
         }
         const Data::LocalConfigService build(Engine::Config::Defaults());
         Pack::Packer(source, build.ContentDelivery, build.BuildTarget()).WriteTo(arguments[1]);

@@ -51,9 +51,8 @@ Condition* ChainLink::FindMatchingIfCommand() {
 
 int ChainLink::FindLastCommandInCurrentBranch() {
     if (!_lastInBranch) {
-        const Command* next = FindAtLevel(*this, 1, [](const Command& link) {
-            return link.CloseBlock() && (link.Enabled || EndsChain(link));
-        });
+        const Command* next = FindAtLevel(
+            *this, 1, [](const Command& link) { return link.CloseBlock() && (link.Enabled || EndsChain(link)); });
         _lastInBranch = (next ? next->CommandIndex : ParentBlock->CommandCount()) - 1;
     }
     return *_lastInBranch;

@@ -72,7 +72,8 @@ private:
     bool EnsureRequiredEnd();
     void OnFalse();
 
-    /// Set by the chain's previous test when it fails. An else-if that is reached any other way follows a branch that ran.
+    /// Set by the chain's previous test when it fails. An else-if that is reached any other way follows a branch that
+    /// ran.
     bool _previousWasFalse = false;
 };
 

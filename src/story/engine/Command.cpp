@@ -96,7 +96,8 @@ bool Command::HasReference(const Variable& variable) {
     return std::ranges::count(references.variables, &variable) > 0;
 }
 
-void Command::CheckLabel(StoryReader& reader, const Block* block, const StringData& label, Qt::CaseSensitivity sensitivity) {
+void Command::CheckLabel(StoryReader& reader, const Block* block, const StringData& label,
+                         Qt::CaseSensitivity sensitivity) {
     if (block && !label.reference && !label.literal.isEmpty() && block->GetLabelIndex(label.literal, sensitivity) < 0) {
         reader.Problem("{0} has no label \"{1}\": add it or correct the name", block->BlockName, label.literal);
     }

@@ -98,7 +98,7 @@ protected:
     void JumpTo(int index);
     /// For Check: reports a literal label that the block lacks.
     static void CheckLabel(StoryReader& reader, const Block* block, const StringData& label,
- Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
+                           Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
 
 private:
     Engine::Container& Services() const;

@@ -1,18 +1,18 @@
 #include "story/format/EngineFormat.h"
 
-#include "story/engine/Label.h"
 #include "story/conditions/DeviceConditions.h"
 #include "story/conditions/ForkConditions.h"
+#include "story/engine/Label.h"
 #include "story/flow/Call.h"
 #include "story/flow/FlowCommands.h"
+#include "story/format/StoryFormat.h"
 #include "story/handlers/InputHandlers.h"
 #include "story/handlers/SceneHandlers.h"
+#include "story/variables/MathVariables.h"
+#include "story/variables/ReferenceVariables.h"
 #include "story/variables/SavedValueCommands.h"
 #include "story/variables/SetVariable.h"
 #include "story/variables/VariableCommands.h"
-#include "story/format/StoryFormat.h"
-#include "story/variables/MathVariables.h"
-#include "story/variables/ReferenceVariables.h"
 
 namespace Narrex {
 namespace {

@@ -96,7 +96,7 @@ private:
 
     static int IdOf(const Json& json) {
         const Json& id = Member(json, "id");
-        const bool fits = id.is_number_unsigned() && id.get<std::uint64_t>() <= Flowchart::MaxItemId;
+        const bool fits = id.is_number_integer() && id.get<double>() > 0 && id.get<double>() <= Flowchart::MaxItemId;
         return fits ? id.get<int>() : 0;
     }
 
@@ -193,7 +193,8 @@ void LogProblems(const Findings& findings) {
 
 } // namespace
 
-void ReadStory(const Json& json, const QString& file, const StoryFormat& format, StoryContext& story, Findings& findings) {
+void ReadStory(const Json& json, const QString& file, const StoryFormat& format, StoryContext& story,
+               Findings& findings) {
     StoryReader(file, story, findings).ReadObject(json, AddSections(format.StorySections(), story));
 }
 

@@ -5,7 +5,8 @@
 namespace Narrex {
 
 /// Reads story.json into the sections of `story`.
-void ReadStory(const Engine::Json& json, const QString& file, const StoryFormat& format, StoryContext& story, Findings& findings);
+void ReadStory(const Engine::Json& json, const QString& file, const StoryFormat& format, StoryContext& story,
+               Findings& findings);
 
 /// Fills a new flowchart from an episode's file. What cannot be read is left out and noted in `findings`.
 void ReadEpisode(const Engine::Json& json, const QString& file, const StoryFormat& format, const StoryContext& story,

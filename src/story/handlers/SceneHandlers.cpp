@@ -29,8 +29,8 @@ void UpdateTick::OnEnabled() {
 
 void ApplicationState::OnEnabled() {
     Engine::MainLoop& loop = Engine::MainLoop::Current();
-    loop.OnPause.Subscribe(WhileEnabled(),
-                           [this](bool paused) { Fire(paused ? ApplicationMoment::Pause : ApplicationMoment::Resume); });
+    loop.OnPause.Subscribe(
+        WhileEnabled(), [this](bool paused) { Fire(paused ? ApplicationMoment::Pause : ApplicationMoment::Resume); });
     loop.OnQuitRequested.Subscribe(WhileEnabled(), [this] { Fire(ApplicationMoment::Quit); });
 }
 

@@ -11,12 +11,11 @@
 namespace Ui {
 
 Input::Input() {
-    Engine::MainLoop::Current().OnFrameEnd.Subscribe(
-        _owner, [this] {
-_anyPressed = _pointerPressed = _pointerReleased = false;
-_keysPressed.clear();
-_keysReleased.clear();
-});
+    Engine::MainLoop::Current().OnFrameEnd.Subscribe(_owner, [this] {
+        _anyPressed = _pointerPressed = _pointerReleased = false;
+        _keysPressed.clear();
+        _keysReleased.clear();
+    });
 }
 
 Input& Input::Current() {

@@ -54,7 +54,9 @@ protected:
     }
 
     QString Root() const { return folder.filePath("story"); }
-    void Write(const QString& path, const QString& text) { Engine::FileSystem().Write(Root() + '/' + path, text.toUtf8()); }
+    void Write(const QString& path, const QString& text) {
+        Engine::FileSystem().Write(Root() + '/' + path, text.toUtf8());
+    }
     QStringList Check() { return CheckStory(Root(), format).replaceInStrings(Root() + '/', ""); }
 };
 
@@ -80,9 +82,11 @@ TEST_F(Format, EachMistakeIsOneLineThatSaysWhereAndWhatToDo) {
     const std::pair<const char*, const char*> cases[]{
         {"Shout", R"(1001: there is no command "Shout": choose one from the command reference)"},
         {R"(Wait {"seconds": 1})", R"(1001: there is no field "seconds": use one of id, command, enabled, duration)"},
-        {R"(Wait {"duration": "long"})", R"(1001: duration: write it as a number, or {"variable": key}, not as "long")"},
+        {R"(Wait {"duration": "long"})",
+         R"(1001: duration: write it as a number, or {"variable": key}, not as "long")"},
         {R"(WaitFrames {"frameCount": 1.5})", "1001: frameCount: write it as a whole number, not as 1.5"},
-        {R"(Wait {"duration": {"variable": "N"}})", R"(1001: duration: "N" is of type Integer: name a variable of type Float)"},
+        {R"(Wait {"duration": {"variable": "N"}})",
+         R"(1001: duration: "N" is of type Integer: name a variable of type Float)"},
         {"Line", R"(1001: add the field "text")"},
         {"call Cave", R"(1001: targetBlock: there is no block "Cave": add it or correct the name)"},
         {"call M Later", "1001: callMode: write it as one of Stop, Continue, WaitUntilFinished, StopThenCall, "
@@ -91,8 +95,10 @@ TEST_F(Format, EachMistakeIsOneLineThatSaysWhereAndWhatToDo) {
         {"add 1 Trust", R"(1001: variable: there is no variable "Trust": add it to "variables" or correct the key)"},
         {R"(If {"conditions": [{"variable": "N", "is": 1}]} | end)",
          R"(1001: conditions[0]: there is no field "is": use one of variable, value, compareOperator)"},
-        {R"(Offer {"actor": "Odile"})", R"(1001: actor: there is no actor "Odile": add it to story.json or correct the name)"},
-        {R"(Offer {"picture": "../story"})", R"(1001: picture: there is no picture "../story": add the file or correct the path)"},
+        {R"(Offer {"actor": "Odile"})",
+         R"(1001: actor: there is no actor "Odile": add it to story.json or correct the name)"},
+        {R"(Offer {"picture": "../story"})",
+         R"(1001: picture: there is no picture "../story": add the file or correct the path)"},
         {"say Pier.Bye", R"(1001: text: add the text "Pier.Bye" to text/English.json and text/Russian.json)"},
         {"say Only", R"(1001: text: add the text "Only" to text/Russian.json)"},
         {"if N>0 | if N>1 | end", "1001: add an End that closes this If"},
@@ -129,10 +135,10 @@ TEST_F(Format, AFileOfTheWrongShapeIsReportedNotFatal) {
 
 TEST_F(Format, TheReferenceComesFromTheDeclarations) {
     const std::string reference = CommandReference(format).toStdString();
-    for (const char* part : {"### Offer\n\nOffers something.",
-                             R"(| `price` | a whole number, or {"variable": key} | `0` | In coins. |)",
-                             "| `#ff000080` |", "| `conditions.variable` | a variable's key | required |",
-                             "| `actors.name` | a text | required |", "### GameStarted", "| `Vector3` |"}) {
+    for (const char* part :
+         {"### Offer\n\nOffers something.", R"(| `price` | a whole number, or {"variable": key} | `0` | In coins. |)",
+          "| `#ff000080` |", "| `conditions.variable` | a variable's key | required |",
+          "| `actors.name` | a text | required |", "### GameStarted", "| `Vector3` |"}) {
         EXPECT_THAT(reference, testing::HasSubstr(part));
     }
 }

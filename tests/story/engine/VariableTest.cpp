@@ -27,10 +27,9 @@ TEST_F(Variables, OperatorsFollowTheType) {
         {"Vector2", "[2, 3]", "Multiply", "[4, 5]", "[8, 15]"},
     };
     for (const auto& [type, value, setOperator, operand, result] : cases) {
-        Load(Episode(
-            Format(R"(M: SetVariable {{"variable": "V", "setOperator": "{0}", "value": {1}}} | say {{$V}})", setOperator,
-                   operand),
-            fmt::format(R"([{{"key": "V", "type": "{0}", "value": {1}}}])", type, value).c_str()));
+        Load(Episode(Format(R"(M: SetVariable {{"variable": "V", "setOperator": "{0}", "value": {1}}} | say {{$V}})",
+                            setOperator, operand),
+                     fmt::format(R"([{{"key": "V", "type": "{0}", "value": {1}}}])", type, value).c_str()));
         Start();
         EXPECT_EQ(Line(), result) << type << ' ' << value << ' ' << setOperator;
     }
@@ -44,10 +43,11 @@ TEST_F(Variables, WhatCannotBeComparedIsFalse) {
     EXPECT_FALSE(number.Evaluate(CompareOperator::Contains, 0));
     EXPECT_FALSE(text.Evaluate(CompareOperator::LessThanOrEquals, QString()));
     EXPECT_FALSE(number.Evaluate(CompareOperator::NotEquals, text));
-    EXPECT_THAT(log.Errors(),
-                testing::ElementsAre("The Contains comparison operator is not valid.",
-                                     "The LessThanOrEquals comparison operator is not valid.",
-                                     "Cannot do Evaluate on variable, as object type: String is incompatible with Integer"));
+    EXPECT_THAT(
+        log.Errors(),
+        testing::ElementsAre("The Contains comparison operator is not valid.",
+                             "The LessThanOrEquals comparison operator is not valid.",
+                             "Cannot do Evaluate on variable, as object type: String is incompatible with Integer"));
 }
 
 TEST_F(Variables, EveryChangeIsSavedWithTheEpisodeAndAnAssignmentIsNotUndone) {

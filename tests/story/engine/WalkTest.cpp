@@ -77,8 +77,9 @@ TEST_F(Walk, OnlyACallThatWasWaitedForIsWalkedBackInto) {
         {"waited for", "M: say a{$N} | call O | say z{$N} || O: add 1 | say o{$N} | add 2", ">><<>>",
          "a0 o1 z3 o1 a0 o1 z3"},
         {"no lines in it", "M: say a{$N} | call O | say z{$N} || O: add 1 | add 2", "><>", "a0 z3 a0 z3"},
-        {"from a label to a Stop", "M: say a{$N} | call O WaitUntilFinished l | say z{$N} "
-                                   "|| O: add 100 | label L | add 1 | stop | add 10",
+        {"from a label to a Stop",
+         "M: say a{$N} | call O WaitUntilFinished l | say z{$N} "
+         "|| O: add 100 | label L | add 1 | stop | add 10",
          "><", "a0 z1 a0"},
         {"twice", "M: say a{$N} | call O | call O | say z{$N} || O: if N=0 | add 1 | else | add 10 | end", "><",
          "a0 z11 a0"},
@@ -95,7 +96,8 @@ TEST_F(Walk, OnlyACallThatWasWaitedForIsWalkedBackInto) {
 }
 
 TEST_F(Walk, MarkersAndDisabledCommandsArePassedOverBothWays) {
-    Expect({{"", R"(M: say a | Comment | Line {"text": "off", "enabled": false} | label L | say b)", "><<", "a b a a"}});
+    Expect(
+        {{"", R"(M: say a | Comment | Line {"text": "off", "enabled": false} | label L | say b)", "><<", "a b a a"}});
 }
 
 } // namespace
