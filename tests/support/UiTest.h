@@ -33,6 +33,13 @@ protected:
         return *runtime->Scenes().Active();
     }
 
+    /// Shows a template, by its name or by the path of its file, without a class of its own.
+    Ui::Widget& ShowTemplate(const QString& name) {
+        auto widget = std::make_unique<Ui::Widget>();
+        widget->SetTemplate(name);
+        return Project().Root().Attach(std::move(widget));
+    }
+
     Tools::Pilot pilot{driver};
 
 private:

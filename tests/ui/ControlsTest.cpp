@@ -6,14 +6,9 @@ namespace Ui {
 namespace {
 
 struct Controls : Tests::UiTest {
-    Controls() {
-        auto widget = std::make_unique<Widget>();
-        widget->SetTemplate("tests/ui/templates/Gallery.qml");
-        gallery = &Project().Root().Attach(std::move(widget));
-        driver.Advance(0.5);
-    }
+    Controls() { driver.Advance(0.5); }
 
-    Widget* gallery;
+    Widget& gallery = ShowTemplate("tests/ui/templates/Gallery.qml");
 };
 
 TEST_F(Controls, AnswerTapsKeysAndScrolling) {
@@ -34,7 +29,7 @@ TEST_F(Controls, AnswerTapsKeysAndScrolling) {
 }
 
 TEST_F(Controls, ALineBeingWrittenKeepsItsLayout) {
-    QQuickItem& line = gallery->Child("line");
+    QQuickItem& line = gallery.Child("line");
     const QRect area = line.mapRectToScene(line.boundingRect()).toRect();
     const QImage whole = pilot.Screenshot().copy(area);
 

@@ -1,5 +1,7 @@
 #include "data/gamedata/GameBalance.h"
+#include "data/online/ConnectivityManager.h"
 #include "tests/support/UiTest.h"
+#include "ui/base/UIBuildGuard.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -76,6 +78,18 @@ TEST_F(Modals, AToastGoesByItselfAndLetsTheNextOneIn) {
     EXPECT_THAT(Shown(), ElementsAre("Retry"));
     driver.Advance(0.3);
     EXPECT_THAT(Shown(), ElementsAre("Next", "OK"));
+}
+
+TEST_F(Modals, TheGuardExplainsWhyNothingOpensOffline) {
+    Data::ConnectivityManager connectivity;
+    const UIBuildGuard guard(connectivity);
+    int opened = 0;
+    EXPECT_TRUE(guard.TryCreate([&] { ++opened; }));
+    connectivity.ForceOfflineMode = true;
+    EXPECT_FALSE(guard.TryCreate([&] { ++opened; }));
+
+    EXPECT_EQ(opened, 1);
+    EXPECT_THAT(Shown(), ElementsAre(Engine::Localization::Find("Offline.Plug"), "OK"));
 }
 
 } // namespace

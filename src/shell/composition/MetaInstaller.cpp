@@ -16,6 +16,7 @@
 #include "engine/core/Config.h"
 #include "engine/scene/MainThreadDispatcher.h"
 #include "ui/base/PlugScreen.h"
+#include "ui/base/UIBuildGuard.h"
 #include "ui/base/UICanvas.h"
 #include "ui/device/AndroidDeviceTypeProvider.h"
 #include "ui/modal/ModalFactory.h"
@@ -68,6 +69,7 @@ void BindModalSystem(Container& container) {
 void BindLoadingSystem(Container& container) {
     container.BindSingle<Data::ConnectivityManager>();
     container.BindSingle<Data::ICurrencyService, Data::ClientCurrencyService>();
+    container.BindSingle<Ui::UIBuildGuard>();
 }
 
 } // namespace
