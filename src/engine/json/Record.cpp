@@ -2,7 +2,27 @@
 
 #include <cmath>
 
-namespace Engine::Detail {
+namespace Engine {
+
+QString ToIndentedText(const Json& json) {
+    return QString::fromStdString(json.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+const Json* FindMember(const Json& object, std::string_view key, Reading reading) {
+    if (const auto exact = object.find(key); exact != object.end()) {
+        return &*exact;
+    }
+    if (reading == Reading::Lenient) {
+        for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
+            if (QByteArrayView(name).compare(QByteArrayView(key), Qt::CaseInsensitive) == 0) {
+                return &value;
+            }
+        }
+    }
+    return nullptr;
+}
+
+namespace Detail {
 namespace {
 
 /// Keeps a few bytes of input from asking for a huge list.
@@ -43,20 +63,6 @@ std::string_view TakeName(std::string_view& names) {
     const std::string_view name = names.substr(0, names.find(','));
     names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
     return name;
-}
-
-const Json* FindMember(const Json& object, std::string_view key, Reading reading) {
-    if (const auto exact = object.find(key); exact != object.end()) {
-        return &*exact;
-    }
-    if (reading == Reading::Lenient) {
-        for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
-            if (QByteArrayView(name).compare(QByteArrayView(key), Qt::CaseInsensitive) == 0) {
-                return &value;
-            }
-        }
-    }
-    return nullptr;
 }
 
 std::vector<const Json*> ElementsOf(const Json& list) {
@@ -125,8 +131,5 @@ void ReadScalar(const Json& json, QString& value, Reading reading) {
     }
 }
 
-} // namespace Engine::Detail
-
-QString Engine::ToIndentedText(const Json& json) {
-    return QString::fromStdString(json.dump(2, ' ', false, Json::error_handler_t::replace));
-}
+} // namespace Detail
+} // namespace Engine

@@ -11,6 +11,12 @@ namespace Engine {
 template <class T>
 concept Record = requires { T::FieldNames; };
 
+/// One member a line, for files that people may look into.
+QString ToIndentedText(const Json& json);
+
+/// The member of an object that a field of that name would be read from; null when there is none.
+const Json* FindMember(const Json& object, std::string_view key, Reading reading);
+
 namespace Detail {
 
 template <class T>
@@ -18,7 +24,6 @@ concept List = std::ranges::range<T> && requires(T list) { list.emplace_back(); 
 
 /// Takes the first name off a list such as "coins, energy".
 std::string_view TakeName(std::string_view& names);
-const Json* FindMember(const Json& object, std::string_view key, Reading reading);
 /// The elements of a list. Hosted databases drop empty elements and hand back the rest under their indices.
 std::vector<const Json*> ElementsOf(const Json& list);
 [[noreturn]] void FailExpecting(const char* expected, const Json& found);
@@ -58,9 +63,6 @@ Json ToJson(const T& value) {
     }
 }
 
-/// One member a line, for files that people may look into.
-QString ToIndentedText(const Json& json);
-
 /// Sets the fields that `json` has. Raises JsonError, naming the field, for a value that does not fit.
 template <Record T>
 void ReadFields(const Json& json, T& record, Reading reading) {
@@ -69,7 +71,7 @@ void ReadFields(const Json& json, T& record, Reading reading) {
     }
     Detail::ForEachField(record, [&](std::string_view key, auto& field) {
         try {
-            if (const Json* member = Detail::FindMember(json, key, reading)) {
+            if (const Json* member = FindMember(json, key, reading)) {
                 Detail::ReadValue(*member, field, reading);
             }
         } catch (const JsonError& error) {

@@ -1,0 +1,210 @@
+#include "data/database/LocalDatabaseService.h"
+#include "data/sync/DataSyncService.h"
+#include "data/sync/SyncRegistry.h"
+#include "data/tools/MigrationRunner.h"
+#include "engine/files/FileSystem.h"
+#include "tests/data/FakeServerTest.h"
+
+namespace Tests {
+namespace {
+
+using namespace Data;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto Noon = "2026-03-01T12:00:00.0000000Z";
+constexpr auto TickLater = "2026-03-01T12:00:00.0000001Z";
+
+class DBProcessorTest : public FakeServerTest {
+protected:
+    static QString Record(int coins, const QString& stamp) {
+        return Engine::ToText({{"coins", coins}, {"lastModified", stamp}});
+    }
+
+    /// The local copy gets 1 coin and the server's 2; a null stamp leaves that side without the record.
+    void Put(const QString& key, const char* localStamp, const char* serverStamp) {
+        if (localStamp) {
+            LocalDatabaseService local("ann");
+            Await(local.SetRaw(key, Record(1, localStamp)));
+        }
+        if (serverStamp) {
+            server.records["ann/" + key] = Record(2, serverStamp);
+        }
+    }
+
+    int LoadCoins(const QString& key) { return Await(DBProcessor::GetOrCreateData<PlayerData>(key))->coins; }
+};
+
+TEST_F(DBProcessorTest, TheNewerCopyWinsAndOnlyTheLocalOneIsEverRepaired) {
+    const struct {
+        const char* local;
+        const char* server;
+        int coins;
+        DataSource source;
+    } cases[] = {
+        {Noon, Noon, 2, DataSource::Server},
+        {Noon, TickLater, 2, DataSource::Server},
+        {TickLater, Noon, 1, DataSource::Local},
+        {"2026-03-01T14:00:00+03:00", Noon, 2, DataSource::Server},
+        {"", Noon, 2, DataSource::Server},
+        {Noon, "yesterday", 1, DataSource::Local},
+        {nullptr, Noon, 2, DataSource::Server},
+        {Noon, nullptr, 1, DataSource::Local},
+        {nullptr, nullptr, 149, DataSource::Server},
+    };
+    clock.SetTimeZone(QTimeZone(5 * 3600));
+    for (int row = 0; const auto& expected : cases) {
+        const QString key = QString::number(row++);
+        SCOPED_TRACE(key.toStdString());
+        Put(key, expected.local, expected.server);
+        const auto read = Await(DBProcessor::GetData<PlayerData>(key));
+        ASSERT_TRUE(read.ok && read.data);
+        EXPECT_EQ(read.data->coins, expected.coins);
+        EXPECT_EQ(read.source, expected.source);
+        EXPECT_EQ(InFile("ann/" + key, "coins"), expected.coins);
+    }
+    EXPECT_THAT(server.writesLanded, IsEmpty());
+}
+
+TEST_F(DBProcessorTest, AFailedOrRefusedReadGivesNoRecordAndLeavesTheFile) {
+    Put("PlayerData", Noon, TickLater);
+    server.failsReads = true;
+    for (const bool refused : {false, true}) {
+        server.refusesReads = refused;
+        const auto read = Await(DBProcessor::GetData<PlayerData>("PlayerData"));
+        EXPECT_FALSE(read.data);
+        EXPECT_EQ(read.ok, !refused);
+        EXPECT_EQ(read.source, DataSource::None);
+        EXPECT_FALSE(Await(DBProcessor::GetOrCreateData<PlayerData>("PlayerData")));
+    }
+    EXPECT_EQ(InFile("ann/PlayerData", "coins"), 1);
+}
+
+TEST_F(DBProcessorTest, ALoadTakesTheServersRecordUnlessANewerOneWaitsToBePushed) {
+    Put("unregistered", TickLater, Noon);
+    Put("waiting", TickLater, Noon);
+    Put("overtaken", Noon, Noon);
+    SyncRegistry::Register({"waiting", "overtaken"});
+    for (const auto& [key, coins] : {std::pair("unregistered", 2), {"waiting", 1}, {"overtaken", 2}}) {
+        EXPECT_EQ(LoadCoins(key), coins) << key;
+        EXPECT_EQ(InFile(QString("ann/") + key, "coins"), coins) << key;
+    }
+}
+
+TEST_F(DBProcessorTest, ALoadRightAfterASaveSeesItEvenWhenTheFirstTryFails) {
+    Put("key", Noon, Noon);
+    server.failingWrites = 1;
+    DBProcessor::SetData("key", Record(3, TickLater));
+    EXPECT_EQ(LoadCoins("key"), 3);
+
+    DBProcessor::EnableLocalSave(false);
+    DBProcessor::SetLocalUserID("ann");
+    DBProcessor::SetData("key", Record(4, TickLater));
+    EXPECT_EQ(LoadCoins("key"), 4);
+}
+
+TEST_F(DBProcessorTest, AnOvertakenRetryIsNotSentAndReportsTheNewerWrite) {
+    server.failingWrites = 1;
+    const auto older = DBProcessor::SetData("key", Record(1, Noon));
+    DBProcessor::SetData("key", Record(2, TickLater));
+    EXPECT_TRUE(Await(older));
+    EXPECT_THAT(server.writesLanded, ElementsAre("key"));
+
+    server.failingWrites = 5;
+    const auto failing = DBProcessor::SetData("key", Record(3, Noon));
+    DBProcessor::SetData("key", Record(4, TickLater));
+    EXPECT_FALSE(Await(failing));
+    EXPECT_EQ(server.failingWrites, 0);
+    EXPECT_EQ(OnServer("ann/key", "coins"), 2);
+    EXPECT_EQ(InFile("ann/key", "coins"), 4);
+}
+
+TEST_F(DBProcessorTest, AnAccountSwitchMovesTheLocalCopyAndSilencesTheOldBackEnd) {
+    std::vector<bool> reports;
+    DBProcessor::OnReconnect().Subscribe(owner, [&](bool isConnected) { reports.push_back(isConnected); });
+    server.failingWrites = 1;
+    const auto annsWrite = DBProcessor::SetData("PlayerData", Record(1, Noon));
+    DBProcessor::SetUserID("bob", currency);
+    DBProcessor::SetData("PlayerData", Record(2, Noon));
+    server.connectionHandlers.front()(false);
+
+    EXPECT_TRUE(Await(annsWrite));
+    EXPECT_TRUE(log.Contains("Disposed of ann/"));
+    EXPECT_THAT(reports, IsEmpty());
+    for (const auto& [key, coins] : {std::pair("ann/PlayerData", 1), {"bob/PlayerData", 2}}) {
+        EXPECT_EQ(InFile(key, "coins"), coins);
+        EXPECT_EQ(OnServer(key, "coins"), coins);
+    }
+
+    server.connectionHandlers.back()(false);
+    server.connectionHandlers.back()(false);
+    EXPECT_EQ(DBProcessor::GetReconnectCount(), 2);
+    EXPECT_FALSE(DBProcessor::ConnectionState());
+    server.connectionHandlers.back()(true);
+    EXPECT_EQ(DBProcessor::GetReconnectCount(), 0);
+    EXPECT_THAT(reports, ElementsAre(false, false, true));
+}
+
+TEST_F(DBProcessorTest, TheWayOutWaitsForServerWritesButNotForEver) {
+    DBProcessor::SaveHandler("key", Record(1, Noon));
+    Await(DBProcessor::FinishWrites(), 0.2);
+    EXPECT_EQ(OnServer("ann/key", "coins"), 1);
+
+    server.hangs = true;
+    DBProcessor::SaveHandler("key", Record(2, Noon));
+    Await(DBProcessor::FinishWrites(), 2.1);
+    EXPECT_TRUE(DBProcessor::HasPendingWrites());
+    Restart();
+    EXPECT_EQ(InFile("ann/key", "coins"), 2);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(DBProcessorTest, OfflineRecordsArePushedUnlessTheServersAreAsNew) {
+    Put("newer", TickLater, Noon);
+    Put("tied", Noon, Noon);
+    Put("fresh", Noon, nullptr);
+    SyncRegistry::Register({"newer", "tied"});
+    Await(SyncRegistry::Register({"fresh", "never written", "tied"}));
+    Restart();
+    GoOnline();
+    EXPECT_THAT(Await(SyncRegistry::GetAll()), ElementsAre("newer", "tied", "fresh", "never written"));
+
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_THAT(server.writesLanded, ElementsAre("newer", "fresh"));
+    EXPECT_EQ(OnServer("ann/newer", "coins"), 1);
+    EXPECT_FALSE(LocalFileHelper::FileExists(SyncRegistry::FILE_NAME));
+}
+
+TEST_F(DBProcessorTest, AKeyStaysRegisteredUntilItsPushSucceeds) {
+    Put("first", Noon, nullptr);
+    Put("second", Noon, nullptr);
+    SyncRegistry::Register({"first", "second"});
+
+    server.failsReads = true;
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_THAT(server.writesLanded, IsEmpty());
+
+    server.failsReads = false;
+    server.failingWrites = 1;
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_EQ(log.Lines().count("[DataSync] Failed to sync key: first"), 2);
+    EXPECT_THAT(Await(SyncRegistry::GetAll()), ElementsAre("first"));
+
+    Await(SyncRegistry::Clear());
+    EXPECT_THAT(Await(SyncRegistry::GetAll()), IsEmpty());
+}
+
+TEST_F(DBProcessorTest, AMigrationSignsEachListedUserInAndGoesOnAfterAFailure) {
+    Engine::FileSystem().Write(folder.filePath("resources/users.txt"), " bob \r\n\r\nstranger\n  \ncarol");
+    const auto resources = Engine::AssetSet::FromFolder(folder.filePath("resources"));
+    const MigrationRunner runner(resources);
+    EXPECT_FALSE(Await(runner.RunMigrationFromFile("missing", currency)));
+    EXPECT_TRUE(Await(runner.RunMigrationFromFile("users", currency)));
+    EXPECT_THAT(log.Lines().filter(" for "),
+                ElementsAre("Migration started for 4 users", "Migration success for UID bob",
+                            "SignIn failed for UID stranger", "Migration success for UID carol"));
+    EXPECT_EQ(DBProcessor::GetUserID(), "carol");
+}
+
+} // namespace
+} // namespace Tests

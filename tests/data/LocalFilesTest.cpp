@@ -1,0 +1,220 @@
+#include "data/database/LocalDatabaseService.h"
+#include "data/settings/LocalConfigService.h"
+#include "data/storage/LocalFileHelper.h"
+#include "data/storage/SecureFile.h"
+#include "engine/core/Config.h"
+#include "engine/files/FileSystem.h"
+#include "tests/support/PlayerTest.h"
+
+#include <QProcess>
+
+namespace Tests {
+namespace {
+
+using namespace Data;
+using Engine::Json;
+using testing::ElementsAre;
+
+/// Writes a few bytes at a time, and runs out of space at the chosen call.
+class FailingFileSystem : public Engine::FileSystem {
+public:
+    explicit FailingFileSystem(int failingCall) : _callsLeft(failingCall) {}
+
+private:
+    bool Fails() {
+        errno = ENOSPC;
+        return _callsLeft-- == 0;
+    }
+
+    int MakeFolders(const QString& folder) override { return Fails() ? -1 : FileSystem::MakeFolders(folder); }
+    int Create(const QString& path) override { return Fails() ? -1 : FileSystem::Create(path); }
+    qint64 Append(int file, QByteArrayView bytes) override {
+        return Fails() ? -1 : FileSystem::Append(file, bytes.first(std::min<qsizetype>(bytes.size(), 50)));
+    }
+    int Flush(int file) override { return Fails() ? -1 : FileSystem::Flush(file); }
+    int Close(int file) override { return FileSystem::Close(file) < 0 || Fails() ? -1 : 0; }
+    int Rename(const QString& from, const QString& to) override { return Fails() ? -1 : FileSystem::Rename(from, to); }
+
+    int _callsLeft;
+};
+
+class LocalFilesTest : public EngineTest {
+protected:
+    std::shared_ptr<PlayerData> ReadPlayer(LocalDatabaseService& from) {
+        return std::static_pointer_cast<PlayerData>(Await(from.GetData("PlayerData", newPlayer)).data);
+    }
+
+    QString InData(const QString& path) const { return folder.filePath("com.qv.data/" + path); }
+
+    Engine::FileSystem files;
+    LocalConfigService config{Engine::Config::Defaults()};
+    const SecureFile::Keys keys{config.EncryptionKey, config.HmacKey};
+    const RecordFactory newPlayer = [] { return std::make_shared<PlayerData>(); };
+    const QString playerFile = InData("users/ann/PlayerData.json");
+    LocalDatabaseService database{"ann"};
+};
+
+QByteArray OpenSsl(const QStringList& arguments, const QByteArray& input) {
+    QProcess tool;
+    tool.start("openssl", arguments);
+    tool.write(input);
+    tool.closeWriteChannel();
+    EXPECT_TRUE(tool.waitForFinished() && tool.exitCode() == 0) << tool.readAllStandardError().toStdString();
+    return tool.readAllStandardOutput();
+}
+
+TEST_F(LocalFilesTest, TheOpensslToolAndTheGameReadEachOthersFiles) {
+    config.EncryptionKey = "00112233445566778899aabbccddeeff";
+    config.HmacKey = "a signing key that only this test has !!!";
+    LocalFileHelper::Init(config);
+    const auto aes = [&](const char* direction, const QByteArray& iv, const QByteArray& input) {
+        return OpenSsl({"enc", direction, "-aes-256-cbc", "-K", config.EncryptionKey.toUtf8().toHex(), "-iv", iv.toHex()}, input);
+    };
+    const auto sign = [&](const QByteArray& data) {
+        return OpenSsl({"dgst", "-sha256", "-hmac", config.HmacKey, "-binary"}, data).toBase64();
+    };
+
+    const QByteArray iv = "sixteen bytes iv";
+    const QByteArray theirs = (iv + aes("-e", iv, "\xEF\xBB\xBF{\"coins\":7,\"lastSplinAd\":\"вчера\"}")).toBase64();
+    files.Write(playerFile, R"({"Signature":")" + sign(theirs) + R"(","extra":1,"DATA":")" + theirs + "\"}");
+    const auto player = ReadPlayer(database);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->coins, 7);
+    EXPECT_EQ(player->lastSplinAd, "вчера");
+
+    Await(database.SetRaw("PlayerData", R"({"coins":8})"));
+    const QByteArray ours = Engine::TextOf(Engine::ReadJsonFile(playerFile), "data").toUtf8();
+    EXPECT_EQ(files.Read(playerFile), QByteArray("{\n  \"data\": \"" + ours + "\",\n  \"signature\": \"" + sign(ours) + "\"\n}"));
+    const QByteArray bytes = QByteArray::fromBase64(ours);
+    EXPECT_EQ(aes("-d", bytes.first(16), bytes.sliced(16)), "{\n  \"coins\": 8\n}");
+    EXPECT_NE(SecureFile::Seal("{}", keys), SecureFile::Seal("{}", keys));
+}
+
+TEST_F(LocalFilesTest, WhicheverFileOperationOfASaveFailsTheEarlierRecordSurvives) {
+    Await(database.SetData("PlayerData", R"({"coins":1})", 0));
+    int failingCall = 0;
+    for (;; ++failingCall) {
+        Engine::FileSystem::Current() = std::make_shared<FailingFileSystem>(failingCall);
+        if (Await(database.SetData("PlayerData", R"({"coins":2})", 3))) {
+            break;
+        }
+        EXPECT_EQ(ReadPlayer(database)->coins, 1) << failingCall;
+        EXPECT_THAT(QDir(InData("users/ann")).entryList(QDir::Files), ElementsAre("PlayerData.json"));
+    }
+    EXPECT_EQ(failingCall, 8) << "folder, create, three writes, flush, close and rename";
+    EXPECT_EQ(log.Errors().filter("Failed to save file: ").size(), failingCall);
+    EXPECT_EQ(ReadPlayer(database)->coins, 2);
+}
+
+TEST_F(LocalFilesTest, ADamagedFileReadsAsNoRecordAndIsNeverLost) {
+    const auto signedEnvelope = [&](const QString& data) {
+        return Engine::ToText({{"data", data}, {"signature", HmacSigner::Sign(data, keys.hmac)}});
+    };
+    const QString good = SecureFile::Seal(R"({"coins":7})", keys);
+    const struct {
+        QString content;
+        bool isLogged;
+    } cases[] = {
+        {"", false},
+        {QString(good).insert(14, "AAAA"), false},
+        {SecureFile::Seal("{}", {keys.encryption, "another key"}), false},
+        {R"({"data":"AAAA"})", false},
+        {good.left(40), true},
+        {R"({"coins":7})", true},
+        {R"({"data":[],"signature":5})", true},
+        {QString(100'000, '['), true},
+        {signedEnvelope("AAAA"), true},
+        {signedEnvelope("not base64!"), true},
+        {SecureFile::Seal("{}", {QString(32, 'f'), keys.hmac}), true},
+        {SecureFile::Seal("not json", keys), true},
+        {SecureFile::Seal(R"({"coins":[]})", keys), true},
+    };
+    for (const auto& [content, isLogged] : cases) {
+        SCOPED_TRACE(content.left(80).toStdString());
+        files.Write(playerFile, content.toUtf8());
+        const LogCapture lines;
+        EXPECT_FALSE(ReadPlayer(database));
+        EXPECT_EQ(lines.Errors().filter("Failed to load file: ").size(), isLogged);
+        EXPECT_EQ(files.Read(playerFile), content.toUtf8());
+
+        EXPECT_TRUE(Await(database.GetOrCreateData("PlayerData", newPlayer, 3)));
+        EXPECT_EQ(ReadPlayer(database)->coins, 149);
+        EXPECT_EQ(files.Read(playerFile + ".damaged"), content.toUtf8());
+    }
+}
+
+TEST_F(LocalFilesTest, OperationsReachTheDiskInCallOrder) {
+    for (int value = 1; value <= 20; ++value) {
+        LocalFileHelper::SaveToSecureJsonAsync("a/b/value.json", value);
+    }
+    const auto afterSaves = owner.Start(LocalFileHelper::LoadFromSecureJsonAsync<int>("a/b/value.json"));
+    LocalFileHelper::DeleteFileAsync("a/b/value.json");
+    EXPECT_FALSE(LocalFileHelper::FileExists("a/b/value.json"));
+    EXPECT_EQ(Await(afterSaves), 20);
+}
+
+TEST_F(LocalFilesTest, TheLegacyFolderServesOnlyTypedLoadsOfMissingFiles) {
+    const QString path = "users/ann/PlayerData.json";
+    files.Write(folder.filePath("GameData/" + path), SecureFile::Seal(R"({"coins":7})", keys).toUtf8());
+    files.Write(folder.filePath("GameData/plain.json"), "1");
+    EXPECT_EQ(Await(LocalFileHelper::LoadFromSecureJsonAsync<PlayerData>(path)).value().coins, 7);
+    EXPECT_EQ(Await(LocalFileHelper::LoadFromJsonAsync<int>("plain.json")), 1);
+    EXPECT_FALSE(Await(LocalFileHelper::LoadSecureRawAsync(path)));
+    EXPECT_FALSE(ReadPlayer(database));
+
+    Await(LocalFileHelper::SaveToJsonAsync("plain.json", 2));
+    EXPECT_EQ(Await(LocalFileHelper::LoadFromJsonAsync<int>("plain.json")), 2);
+    files.Write(InData("plain.json"), "{");
+    EXPECT_FALSE(Await(LocalFileHelper::LoadFromJsonAsync<int>("plain.json")));
+}
+
+TEST_F(LocalFilesTest, NoUserIdOrKeyLeadsOutOfItsFolder) {
+    files.Write(folder.filePath("7/kept"), "x");
+    files.Write(InData("users/bob/EpisodeData/AB/0/kept"), "x");
+    for (const QString& id : QStringList{"", ".", "..", "ann/../bob", "a\\b", QString("bob") + QChar::Null}) {
+        LocalDatabaseService hostile(id);
+        EXPECT_FALSE(Await(hostile.SetData("PlayerData", "{}", 0)));
+        EXPECT_FALSE(Await(hostile.GetOrCreateData("PlayerData", newPlayer, 0)));
+        EXPECT_FALSE(Await(hostile.GetRaw("PlayerData")).ok);
+        EXPECT_FALSE(Await(database.UserExists(id)));
+        Await(hostile.DeleteData("AB/", 0, true));
+    }
+    EXPECT_FALSE(Await(database.SetRaw("../bob/PlayerData", "{}")));
+    EXPECT_FALSE(Await(LocalFileHelper::SaveToJsonAsync(folder.filePath("absolute.json"), 1)));
+    Await(database.SetRaw("EpisodeData/AB/0/0/0", "{}"));
+    Await(database.DeleteData("../../../../", 0, true));
+    Await(LocalFileHelper::DeleteFileAsync("../7/kept"));
+
+    EXPECT_TRUE(files.Read(folder.filePath("7/kept")));
+    EXPECT_TRUE(files.Read(InData("users/bob/EpisodeData/AB/0/kept")));
+}
+
+TEST_F(LocalFilesTest, TimesAreStoredInTheRoundTripFormAndTextThatIsNotJsonIsRetriedAndRefused) {
+    clock.SetTimeZone(QTimeZone(3 * 3600));
+    Await(database.SetRaw("Times", R"({"z":["2025-03-01T10:00:00Z","2025-03-01T10:00:00+01:00"],"a":"2025-03-01"})"));
+    EXPECT_FALSE(Await(database.SetData("Times", "{", 3)));
+    EXPECT_EQ(log.Errors().filter("[LocalDB] SetData error at Times: ").size(), 4);
+    EXPECT_TRUE(log.Contains("[LocalDB] Retrying (retries left: 0)"));
+    EXPECT_EQ(Engine::ToText(Engine::ParseJson(Await(database.GetRaw("Times")).json)),
+              R"({"z":["2025-03-01T10:00:00.0000000Z","2025-03-01T12:00:00.0000000+03:00"],"a":"2025-03-01"})");
+}
+
+TEST_F(LocalFilesTest, DeletingTakesTheNumberedEntriesFromTheStartKeyOn) {
+    for (const char* key : {"0/0/5", "0/1/2", "0/1/3", "0/1/10", "0/1/notes", "0/2/0", "1/2/0"}) {
+        owner.Start(database.SetRaw(QString("EpisodeData/AB/") + key, "{}"));
+    }
+    Await(database.DeleteData("AB/0/1/", 3, false));
+    Await(database.DeleteData("AB/0/", 2, true));
+    Await(database.DeleteData("AB/4/", 0, true));
+
+    const auto entries = [&](const QString& path) {
+        return QDir(InData("users/ann/EpisodeData/AB/" + path)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    EXPECT_THAT(entries("0/1"), ElementsAre("2.json", "notes.json"));
+    EXPECT_THAT(entries("0"), ElementsAre("0", "1"));
+    EXPECT_THAT(entries("1"), ElementsAre("2"));
+    EXPECT_THAT(log.Lines().filter("Deleted"), ElementsAre("[LocalDB] Deleted 2 episode files for AB/0/1/", "[LocalDB] Deleted 1 season files for AB/0/"));
+}
+
+} // namespace
+} // namespace Tests
