@@ -1,4 +1,6 @@
+#include "data/currency/ConnectivityAwareCurrencyService.h"
 #include "tests/data/FakeServerTest.h"
+#include "tests/support/ServicesTest.h"
 
 namespace Tests {
 namespace {
@@ -80,6 +82,21 @@ TEST_F(CurrencyTest, APushedBalanceIsAnnouncedAndKeptLocallyButNotSentBack) {
     EXPECT_EQ(InFile("ann/PlayerData", "coins"), 200);
     EXPECT_NE(InFile("ann/PlayerData", "lastModified"), Engine::Json(PlayerData().lastModified));
     EXPECT_THAT(server.writesLanded, IsEmpty());
+}
+
+using OfflineCurrencyTest = WithServices<CurrencyTest>;
+
+TEST_F(OfflineCurrencyTest, ForcedOfflineModeRefusesOnlyCoinGains) {
+    InstallPlatform();
+    const auto connectivity = Project().Context().Make<ConnectivityManager>();
+    ConnectivityAwareCurrencyService guarded(currency, *connectivity);
+    EXPECT_TRUE(Await(guarded.TryAddCoins(1)));
+
+    connectivity->ForceOfflineMode = true;
+    EXPECT_FALSE(Await(guarded.TryAddCoins(5)));
+    EXPECT_TRUE(Await(guarded.TrySpendCoins(5)));
+    Await(guarded.AddEnergy(1));
+    EXPECT_THAT(changes, ElementsAre("coins 149 to 150", "coins 150 to 145", "energy 3 to 4"));
 }
 
 } // namespace

@@ -159,6 +159,23 @@ TEST_F(DBProcessorTest, TheWayOutWaitsForServerWritesButNotForEver) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(DBProcessorTest, WhatTheServerNeverTookIsPushedAtTheNextLogin) {
+    server.failingWrites = 1000;
+    DBProcessor::SetData("PlayerData", Record(1, Noon));
+    DBProcessor::SaveHandler("paused", Record(1, Noon));
+    EXPECT_FALSE(Await(DBProcessor::SetData("refused", Record(1, Noon))));
+    EXPECT_EQ(LoadCoins("refused"), 1);
+    server.hangs = true;
+    DBProcessor::SetData("unanswered", Record(1, Noon));
+    Await(DBProcessor::FinishWrites());
+
+    Restart();
+    server = {};
+    GoOnline();
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_THAT(server.writesLanded, ElementsAre("paused", "refused", "unanswered"));
+}
+
 TEST_F(DBProcessorTest, OfflineRecordsArePushedUnlessTheServersAreAsNew) {
     Put("newer", TickLater, Noon);
     Put("tied", Noon, Noon);

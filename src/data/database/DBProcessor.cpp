@@ -2,6 +2,8 @@
 
 #include "data/database/LocalDatabaseService.h"
 #include "data/database/Reconciler.h"
+#include "data/records/DataKeys.h"
+#include "data/sync/SyncRegistry.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
 
@@ -74,25 +76,19 @@ Future<T> Start(Task<T> task) {
 }
 
 template <class T>
-Task<T> AsPending(QStringList& pending, QString path, Task<T> write) {
+Task<T> AsPending(QString path, Task<T> write) {
+    QStringList& pending = Current().pendingWrites;
     pending.append(path);
     const auto done = qScopeGuard([&] { pending.removeOne(path); });
     co_return co_await write;
 }
 
-/// Starts a write on the server back-end; the operation's first argument is `path`.
+/// Nobody waits for a write of the local copy, or learns its outcome.
 template <class Operation, class... Args>
-auto WriteServer(Operation operation, const QString& path, Args... args) {
-    return Start(AsPending(Current().pendingWrites, path, Call(Current().server, operation, path, args...)));
-}
-
-/// Starts a write on the local copy, if that is on, and then on the server, whose outcome is the result.
-template <class Operation, class... Args>
-auto WriteBoth(Operation operation, const QString& path, Args... args) {
+void StartOnLocalCopy(Operation operation, Args... args) {
     if (Current().local) {
-        Start(Call(Current().local, operation, path, args...));
+        Start(Call(Current().local, operation, args...));
     }
-    return WriteServer(operation, path, args...);
 }
 
 /// A read waits for the writes of its key: it would else bring back the record from before a write that is being
@@ -108,12 +104,29 @@ Task<> WriteLocal(BackEnd local, QString path, QString json) {
     co_await local->SetData(path, json, RetryCount);
 }
 
+/// Marks records that only the local copy has, or the next load would put the server's older ones over them.
+/// The player's record needs no mark: the login always compares its two copies.
+Future<> PushLater(QStringList paths) {
+    paths.removeAll(DataKeys::Player());
+    return Current().local && !paths.isEmpty() ? SyncRegistry::Register(paths) : Engine::Ready();
+}
+
+Task<bool> PushLaterOnFailure(QString path, Task<bool> write) {
+    const bool saved = co_await write;
+    if (!saved) {
+        co_await PushLater({path});
+    }
+    co_return saved;
+}
+
 Task<> WaitForWrites(double seconds) {
     try {
         co_await Engine::WithTimeout(Engine::WaitUntil([] { return !DBProcessor::HasPendingWrites(); }), seconds);
+        co_return;
     } catch (const Engine::TimedOut&) {
         Engine::Log::Warning("[DB] The server has not confirmed: {0}", Current().pendingWrites.join(", "));
     }
+    co_await PushLater(Current().pendingWrites);
 }
 
 void SwitchUser(const QString& id, BackEnd server) {
@@ -202,7 +215,9 @@ Future<RawRead> DBProcessor::GetLocalRaw(const QString& path) {
 }
 
 Future<bool> DBProcessor::SetData(const QString& path, const QString& jsonData) {
-    return WriteBoth(&IDatabaseService::SetData, path, jsonData, RetryCount);
+    StartOnLocalCopy(&IDatabaseService::SetData, path, jsonData, RetryCount);
+    auto write = Call(Current().server, &IDatabaseService::SetData, path, jsonData, RetryCount);
+    return Start(AsPending(path, PushLaterOnFailure(path, std::move(write))));
 }
 
 Future<> DBProcessor::SetLocalData(const QString& path, const SaveData& data) {
@@ -210,20 +225,21 @@ Future<> DBProcessor::SetLocalData(const QString& path, const SaveData& data) {
 }
 
 Future<bool> DBProcessor::SetRaw(const QString& path, const QString& json) {
-    return WriteServer(&IDatabaseService::SetRaw, path, json);
+    return Start(AsPending(path, Call(Current().server, &IDatabaseService::SetRaw, path, json)));
 }
 
 void DBProcessor::SaveHandler(const QString& path, const QString& jsonData) {
-    if (Current().local) {
-        Start(Call(Current().local, &IDatabaseService::SaveHandler, path, jsonData));
-    }
+    StartOnLocalCopy(&IDatabaseService::SaveHandler, path, jsonData);
+    // This write has one try and no result, and the game may never wake again: it counts as failed from the start.
+    Start(AsPending(path, Engine::AsTask(PushLater({path}))));
     if (Current().server) {
-        WriteServer(&IDatabaseService::SaveHandler, path, jsonData);
+        Start(AsPending(path, Call(Current().server, &IDatabaseService::SaveHandler, path, jsonData)));
     }
 }
 
 Future<> DBProcessor::DeleteData(const QString& path, int startKey, bool isSeasonLevel) {
-    return WriteBoth(&IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
+    StartOnLocalCopy(&IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
+    return Start(AsPending(path, Call(Current().server, &IDatabaseService::DeleteData, path, startKey, isSeasonLevel)));
 }
 
 bool DBProcessor::HasPendingWrites() {

@@ -6,7 +6,7 @@
 
 namespace Data {
 
-/// Remembers, across restarts, the data keys that were written offline and still wait to be pushed.
+/// Remembers, across restarts, the data keys whose records the server may not have got, and still wait to be pushed.
 /// Its operations run one after another, each on what the file holds by then.
 class SyncRegistry {
 public:
