@@ -1,6 +1,5 @@
 #include "data/currency/ConnectivityAwareCurrencyService.h"
 #include "tests/data/FakeServerTest.h"
-#include "tests/support/ServicesTest.h"
 
 namespace Tests {
 namespace {
@@ -14,7 +13,8 @@ protected:
     CurrencyTest() {
         currency.SetPlayerData(std::make_shared<PlayerData>());
         const auto note = [this](const char* balance) {
-            return [=, this](int now, int before) { changes << Engine::Format("{0} {1} to {2}", balance, before, now); };
+            return
+                [=, this](int now, int before) { changes << Engine::Format("{0} {1} to {2}", balance, before, now); };
         };
         currency.OnCoinChange().Subscribe(owner, note("coins"));
         currency.OnEnergyChange().Subscribe(owner, note("energy"));
@@ -84,15 +84,12 @@ TEST_F(CurrencyTest, APushedBalanceIsAnnouncedAndKeptLocallyButNotSentBack) {
     EXPECT_THAT(server.writesLanded, IsEmpty());
 }
 
-using OfflineCurrencyTest = WithServices<CurrencyTest>;
-
-TEST_F(OfflineCurrencyTest, ForcedOfflineModeRefusesOnlyCoinGains) {
-    InstallPlatform();
-    const auto connectivity = Project().Context().Make<ConnectivityManager>();
-    ConnectivityAwareCurrencyService guarded(currency, *connectivity);
+TEST_F(CurrencyTest, ForcedOfflineModeRefusesOnlyCoinGains) {
+    ConnectivityManager connectivity;
+    ConnectivityAwareCurrencyService guarded(currency, connectivity);
     EXPECT_TRUE(Await(guarded.TryAddCoins(1)));
 
-    connectivity->ForceOfflineMode = true;
+    connectivity.ForceOfflineMode = true;
     EXPECT_FALSE(Await(guarded.TryAddCoins(5)));
     EXPECT_TRUE(Await(guarded.TrySpendCoins(5)));
     Await(guarded.AddEnergy(1));

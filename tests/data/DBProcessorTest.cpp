@@ -42,14 +42,10 @@ TEST_F(DBProcessorTest, TheNewerCopyWinsAndOnlyTheLocalOneIsEverRepaired) {
         int coins;
         DataSource source;
     } cases[] = {
-        {Noon, Noon, 2, DataSource::Server},
-        {Noon, TickLater, 2, DataSource::Server},
-        {TickLater, Noon, 1, DataSource::Local},
-        {"2026-03-01T14:00:00+03:00", Noon, 2, DataSource::Server},
-        {"", Noon, 2, DataSource::Server},
-        {Noon, "yesterday", 1, DataSource::Local},
-        {nullptr, Noon, 2, DataSource::Server},
-        {Noon, nullptr, 1, DataSource::Local},
+        {Noon, Noon, 2, DataSource::Server},         {Noon, TickLater, 2, DataSource::Server},
+        {TickLater, Noon, 1, DataSource::Local},     {"2026-03-01T14:00:00+03:00", Noon, 2, DataSource::Server},
+        {"", Noon, 2, DataSource::Server},           {Noon, "yesterday", 1, DataSource::Local},
+        {nullptr, Noon, 2, DataSource::Server},      {Noon, nullptr, 1, DataSource::Local},
         {nullptr, nullptr, 149, DataSource::Server},
     };
     clock.SetTimeZone(QTimeZone(5 * 3600));

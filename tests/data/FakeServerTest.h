@@ -35,7 +35,8 @@ public:
         record->Read(Engine::ParseJson(json.isEmpty() ? "{}" : json), Engine::Reading::Strict);
         co_return {record};
     }
-    Engine::Task<std::shared_ptr<Data::SaveData>> GetOrCreateData(QString path, Data::RecordFactory create, int) override {
+    Engine::Task<std::shared_ptr<Data::SaveData>> GetOrCreateData(QString path, Data::RecordFactory create,
+                                                                  int) override {
         co_return (co_await GetData(path, create)).data;
     }
     Engine::Task<Data::RawRead> GetRaw(QString path) override {

@@ -39,10 +39,12 @@ protected:
 
 TEST_F(GameDataTest, AnOfflineStartUsesWhatTheLastOnlineOneLoaded) {
     EXPECT_FALSE(Boot(false));
-    EXPECT_THAT(log.Errors(), ElementsAre("Game balance file not found for offline mode", "Failed to load game balance"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("Game balance file not found for offline mode", "Failed to load game balance"));
 
-    Offer(RemoteFolder, R"({"max_ads":4,"AD_NEXT_WATCH":0.25})",
-          R"({"stories":[{"Id":"ML","Type":"Special","Sticker":"Сompleted","Seasons":[{"MaxEpisod":3}]},{"Id":2,"Type":1}]})");
+    Offer(
+        RemoteFolder, R"({"max_ads":4,"AD_NEXT_WATCH":0.25})",
+        R"({"stories":[{"Id":"ML","Type":"Special","Sticker":"Сompleted","Seasons":[{"MaxEpisod":3}]},{"Id":2,"Type":1}]})");
     for (const bool isOnline : {true, false}) {
         ASSERT_TRUE(Boot(isOnline));
         EXPECT_EQ(balance.GetMaxAds(), 4);
@@ -90,7 +92,7 @@ TEST_F(GameDataTest, ABadDocumentFailsTheLoadAndLeavesTheOfflineCopies) {
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE((bad.balance + " " + bad.catalogue.left(40)).toStdString());
-        services.SetFault("remoteConfig", QString(bad.where) == MirrorFolder ? Fault::Error : Fault{});
+        services.SetFault("remoteConfig", QString(bad.where) == MirrorFolder ? Fault::Error : Fault::Ok);
         Offer(bad.where, bad.balance, bad.catalogue);
         const LogCapture lines;
         EXPECT_FALSE(Boot(true));

@@ -68,7 +68,8 @@ TEST_F(LocalFilesTest, TheOpensslToolAndTheGameReadEachOthersFiles) {
     config.HmacKey = "a signing key that only this test has !!!";
     LocalFileHelper::Init(config);
     const auto aes = [&](const char* direction, const QByteArray& iv, const QByteArray& input) {
-        return OpenSsl({"enc", direction, "-aes-256-cbc", "-K", config.EncryptionKey.toUtf8().toHex(), "-iv", iv.toHex()}, input);
+        return OpenSsl(
+            {"enc", direction, "-aes-256-cbc", "-K", config.EncryptionKey.toUtf8().toHex(), "-iv", iv.toHex()}, input);
     };
     const auto sign = [&](const QByteArray& data) {
         return OpenSsl({"dgst", "-sha256", "-hmac", config.HmacKey, "-binary"}, data).toBase64();
@@ -84,7 +85,8 @@ TEST_F(LocalFilesTest, TheOpensslToolAndTheGameReadEachOthersFiles) {
 
     Await(database.SetRaw("PlayerData", R"({"coins":8})"));
     const QByteArray ours = Engine::TextOf(Engine::ReadJsonFile(playerFile), "data").toUtf8();
-    EXPECT_EQ(files.Read(playerFile), QByteArray("{\n  \"data\": \"" + ours + "\",\n  \"signature\": \"" + sign(ours) + "\"\n}"));
+    EXPECT_EQ(files.Read(playerFile),
+              QByteArray("{\n  \"data\": \"" + ours + "\",\n  \"signature\": \"" + sign(ours) + "\"\n}"));
     const QByteArray bytes = QByteArray::fromBase64(ours);
     EXPECT_EQ(aes("-d", bytes.first(16), bytes.sliced(16)), "{\n  \"coins\": 8\n}");
     EXPECT_NE(SecureFile::Seal("{}", keys), SecureFile::Seal("{}", keys));
@@ -213,7 +215,8 @@ TEST_F(LocalFilesTest, DeletingTakesTheNumberedEntriesFromTheStartKeyOn) {
     EXPECT_THAT(entries("0/1"), ElementsAre("2.json", "notes.json"));
     EXPECT_THAT(entries("0"), ElementsAre("0", "1"));
     EXPECT_THAT(entries("1"), ElementsAre("2"));
-    EXPECT_THAT(log.Lines().filter("Deleted"), ElementsAre("[LocalDB] Deleted 2 episode files for AB/0/1/", "[LocalDB] Deleted 1 season files for AB/0/"));
+    EXPECT_THAT(log.Lines().filter("Deleted"), ElementsAre("[LocalDB] Deleted 2 episode files for AB/0/1/",
+                                                           "[LocalDB] Deleted 1 season files for AB/0/"));
 }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST_F(RecordJsonTest, TheStoredFormIsFixed) {
               R"("notifications":[{"name":"news","value":true}],"tutorial":false,"currentStory":0,)"
               R"("storySlots":[{"storyID":2,"slots":[{"slotIndex":2,"slotName":"","storyInfo":{"storyID":2,)"
               R"("stiker":8,"currentEpisodeOpening":false,"currentSeason":0,"seasonProgress":0,"variables":[]}}],)"
-              R"("activeSlotIndex":0}],)" + stamp);
+              R"("activeSlotIndex":0}],)" +
+                  stamp);
 
     StoryData story;
     story.ActiveHistory().Episode(0, 1).Forks = {"Остаться"};
@@ -38,7 +39,8 @@ TEST_F(RecordJsonTest, TheStoredFormIsFixed) {
               R"({"Forks":["Остаться"]}]}]}],"cutScenes":[{"index":4,"like":true}],"finalIDs":[],)"
               R"("purchasedCloth":[],"purchasedHair":[],"purchasedAccessory":[],"purchasedType":[],)"
               R"("purchasedFaceStyle":[],"purchasedItems":[],"purchasedRooms":[],"purchasedForks":[],)"
-              R"("SecretScene":false,"ActiveSlot":0,)" + stamp);
+              R"("SecretScene":false,"ActiveSlot":0,)" +
+                  stamp);
 
     EpisodeData episode;
     episode.characterDatas.push_back({.id = "GG", .characterElementsIndex = CharacterElementsIndex::FrontLayer});
@@ -52,17 +54,20 @@ TEST_F(RecordJsonTest, TheStoredFormIsFixed) {
               R"("episodeFork":{"Forks":[]},"characterDatas":[{"id":"GG","characterName":"","drawElements":0,)"
               R"("characterElementsIndex":6,"activeEmotionAtlas":0,"tempClothRef":"","tempHairRef":"",)"
               R"("tempAccessoryRef":"","tempAccessoryExtRef":"","tempFaceStyleRef":"","isOpened":false}],)"
-              R"("variables":[{"name":"Trust","value":"2","type":"Narrex.IntegerVariable"}],"lastVariables":[],)" + stamp);
+              R"("variables":[{"name":"Trust","value":"2","type":"Narrex.IntegerVariable"}],"lastVariables":[],)" +
+                  stamp);
 
     EXPECT_EQ(WardrobeData().Serialize(),
               R"({"WardrobeAvalibleCloth":[],"WardrobeAvalibleHair":[],"WardrobeAvalibleAccessory":[],)"
               R"("WardrobeAvalibleType":[],"WardrobeAvalibleFaceStyle":[],"WardrobeCurrentType":0,)"
               R"("WardrobeCurrentCloth":0,"WardrobeCurrentHair":0,"WardrobeCurrentAccessory":0,)"
-              R"("WardrobeCurrentFaceStyle":0,)" + stamp);
+              R"("WardrobeCurrentFaceStyle":0,)" +
+                  stamp);
 }
 
 TEST_F(RecordJsonTest, OnlyLenientReadingTakesOtherCasesNamesAndQuotedNumbers) {
-    const auto lenient = Read<PlayerData>(R"({"Coins":1,"coins":"5","ENERGY":9,"currentStory":"GC","x":[]})", Reading::Lenient);
+    const auto lenient =
+        Read<PlayerData>(R"({"Coins":1,"coins":"5","ENERGY":9,"currentStory":"GC","x":[]})", Reading::Lenient);
     EXPECT_EQ(lenient.coins, 5);
     EXPECT_EQ(lenient.energy, 9);
     EXPECT_EQ(lenient.currentStory, StoryID::GC);
@@ -74,11 +79,11 @@ TEST_F(RecordJsonTest, OnlyLenientReadingTakesOtherCasesNamesAndQuotedNumbers) {
 }
 
 TEST_F(RecordJsonTest, AValueThatDoesNotFitFailsTheRecord) {
-    for (const char* json : {"[]", "null", "7", R"({"coins":"many"})", R"({"coins":null})", R"({"coins":1.5})",
-                             R"({"coins":2147483648})", R"({"coins":18446744073709551615})", R"({"coins":1e300})",
-                             R"({"tutorial":2})", R"({"lastSplinAd":{}})", R"({"currentStory":"ZZ"})",
-                             R"({"storySlots":"x"})", R"({"storySlots":[4]})", R"({"storySlots":{"a":{}}})",
-                             R"({"storySlots":{"4000000000":{}}})"}) {
+    for (const char* json :
+         {"[]", "null", "7", R"({"coins":"many"})", R"({"coins":null})", R"({"coins":1.5})", R"({"coins":2147483648})",
+          R"({"coins":18446744073709551615})", R"({"coins":1e300})", R"({"tutorial":2})", R"({"lastSplinAd":{}})",
+          R"({"currentStory":"ZZ"})", R"({"storySlots":"x"})", R"({"storySlots":[4]})", R"({"storySlots":{"a":{}}})",
+          R"({"storySlots":{"4000000000":{}}})"}) {
         EXPECT_THROW(Read<PlayerData>(json, Reading::Strict), Engine::JsonError) << json;
         EXPECT_THROW(Read<PlayerData>(json, Reading::Lenient), Engine::JsonError) << json;
     }

@@ -54,8 +54,8 @@ TEST(LocalConfigTest, AnUnusableValueIsNamedButNotShown) {
     for (const char* key : {"EncryptionKey", "HmacKey", "SelectedPlatform"}) {
         auto config = Engine::Config::Defaults();
         config.Override({{key, "hunter2"}}, "test");
-        EXPECT_THAT([&] { LocalConfigService{config}; },
-                    testing::ThrowsMessage<Engine::Error>(testing::AllOf(HasSubstr(key), testing::Not(HasSubstr("hunter2")))));
+        EXPECT_THAT([&] { LocalConfigService{config}; }, testing::ThrowsMessage<Engine::Error>(testing::AllOf(
+                                                             HasSubstr(key), testing::Not(HasSubstr("hunter2")))));
     }
 }
 

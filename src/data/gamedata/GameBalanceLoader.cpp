@@ -35,7 +35,8 @@ GameBalanceLoad RemoteGameBalanceLoader::LoadGameBalance() {
 
 GameBalanceLoad MirrorGameBalanceLoader::LoadGameBalance() {
     try {
-        const auto json = co_await WebRequestHelper::GetJsonAsync(GameDataMirror::UrlOf(_endpoints, RemoteKey), GameDataMirror::TimeoutSeconds);
+        const auto json = co_await WebRequestHelper::GetJsonAsync(GameDataMirror::UrlOf(_endpoints, RemoteKey),
+                                                                  GameDataMirror::TimeoutSeconds);
         if (json && !json->isEmpty()) {
             const GameBalanceDto balance = Parse(*json);
             Log::Info("[GameDataLoader] Game balance loaded successfully.");

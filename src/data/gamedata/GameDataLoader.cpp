@@ -24,7 +24,11 @@ Engine::Task<> KeepCopy(QString fileName, Document document) {
 GameDataLoader::GameDataLoader(GameBalance& balance, StoryList& stories, const LocalConfigService& config,
                                Platform::IRemoteConfig& remoteConfig, const Platform::Endpoints& endpoints,
                                Platform::IHttpClient& http)
-    : _balance(balance), _stories(stories), _config(config), _remoteConfig(remoteConfig), _endpoints(endpoints),
+    : _balance(balance),
+      _stories(stories),
+      _config(config),
+      _remoteConfig(remoteConfig),
+      _endpoints(endpoints),
       _http(http) {
     UseLocalSources();
 }

@@ -22,7 +22,8 @@ std::optional<StoryDto> FailParsing(const char* reason) {
 
 std::optional<StoryDto> Read(const Engine::Json& document) {
     // Taken for an empty catalogue, such a document would replace the good copy kept for offline play.
-    const auto* stories = document.is_object() ? Engine::FindMember(document, "Stories", Engine::Reading::Lenient) : nullptr;
+    const auto* stories =
+        document.is_object() ? Engine::FindMember(document, "Stories", Engine::Reading::Lenient) : nullptr;
     if (!stories || !stories->is_array()) {
         return FailParsing("the catalogue has no list \"Stories\"");
     }

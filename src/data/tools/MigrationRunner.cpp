@@ -7,7 +7,8 @@ namespace Data {
 
 namespace Log = Engine::Log;
 
-Engine::Task<bool> MigrationRunner::RunMigrationFromFile(QString resourceFileName, ICurrencyService& currencyService) const {
+Engine::Task<bool> MigrationRunner::RunMigrationFromFile(QString resourceFileName,
+                                                         ICurrencyService& currencyService) const {
     const auto text = Engine::FileSystem::Current()->Read(_resources.File(resourceFileName));
     if (!text) {
         Log::Error("File not found in Resources: {0}", resourceFileName);

@@ -1,8 +1,10 @@
 #include "shell/composition/MetaInstaller.h"
 
 #include "data/currency/ClientCurrencyService.h"
+#include "data/currency/ConnectivityAwareCurrencyService.h"
 #include "data/database/DBProcessor.h"
 #include "data/gamedata/GameBalance.h"
+#include "data/gamedata/GameDataLoader.h"
 #include "data/gamedata/StoryList.h"
 #include "data/records/StorySlots.h"
 #include "data/server/ServerBackEndInstaller.h"
@@ -48,6 +50,7 @@ void BindCore(Container& container) {
     container.BindNewObject<Data::SettingsManager>();
     container.BindSingle<Data::GameBalance>();
     container.BindSingle<Data::StoryList>();
+    container.BindSingle<Data::GameDataLoader>();
     container.BindNewObject<Engine::MainThreadDispatcher>();
     container.BindNewObject<Ui::UICanvas>();
     container.BindNewObject<Ui::Theme>();
@@ -70,6 +73,7 @@ void BindLoadingSystem(Container& container) {
     container.BindSingle<Data::ConnectivityManager>();
     container.BindSingle<Data::ICurrencyService, Data::ClientCurrencyService>();
     container.BindSingle<Ui::UIBuildGuard>();
+    container.Decorate<Data::ICurrencyService, Data::ConnectivityAwareCurrencyService>();
 }
 
 } // namespace
