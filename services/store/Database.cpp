@@ -62,7 +62,8 @@ void Database::Open(const QString& folder) {
     // It holds the key that signs the tokens.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    // The game takes a confirmed write to be safe, and prefers our copy to its own.
+    Run("PRAGMA synchronous = FULL");
     Transaction([this] {
         for (const char* table : Schema) {
             Run(QString("CREATE TABLE IF NOT EXISTS ") + table);

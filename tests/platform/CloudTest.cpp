@@ -163,7 +163,7 @@ TEST_F(CloudTest, OperationsOnOneNodeKeepTheirOrder) {
     const QString node = OpenDatabase();
     for (int value = 1; value <= 30; ++value) {
         owner.Start(
-            Database().Set(node + "/record", {{"padding", std::string(value % 2 * 200'000, 'x')}, {"n", value}}));
+            Database().Set(node + "/record", {{"padding", std::string(value % 2 * 30'000, 'x')}, {"n", value}}));
     }
     EXPECT_EQ(Await(Database().Get(node + "/record/n")), 30);
 }

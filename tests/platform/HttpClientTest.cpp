@@ -65,6 +65,15 @@ TEST_F(HttpClientTest, AHangTimesOutOnUnscaledTimeAndHoldsUpNothingElse) {
     }
 }
 
+TEST_F(HttpClientTest, TheEndOfTheRunWakesNobodyWhoWaitsForAnAnswer) {
+    services.SetFault("time", Fault::Hang);
+    Engine::Owner outlivesTheClient;
+    const auto request = outlivesTheClient.Start(Http().Send({.url = endpoints.time}));
+    driver.Settle();
+    Restart();
+    EXPECT_FALSE(request.IsDone());
+}
+
 TEST(Url, QueriesAreCutOutOfAText) {
     EXPECT_EQ(WithoutQuery("Error transferring https://a/b?key=K&x=1 - why? see ws://c?t=2"),
               "Error transferring https://a/b - why? see ws://c");

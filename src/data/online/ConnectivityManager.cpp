@@ -11,7 +11,6 @@ namespace Data {
 namespace {
 
 using Platform::Locate;
-namespace Log = Engine::Log;
 
 constexpr double ProbeSeconds = 3;
 
@@ -19,11 +18,11 @@ constexpr double ProbeSeconds = 3;
 
 Engine::Task<bool> ConnectivityManager::TestConnectionAsync() {
     if (ForceOfflineMode) {
-        Log::Warning("[ConnectivityManager]: ForceOfflineMode enabled — returning TRUE immediately.");
+        PrintDebugMessage("ForceOfflineMode enabled — returning TRUE immediately.", MessageType::Warning);
         co_return true;
     }
     if (Locate<Platform::IDevice>().NetworkReachability() == Platform::Reachability::NotReachable) {
-        Log::Warning("[ConnectivityManager]: The device reports no internet connection.");
+        PrintDebugMessage("The device reports no internet connection.", MessageType::Warning);
         co_return false;
     }
     std::vector<Engine::Task<bool>> probes;
@@ -36,13 +35,20 @@ Engine::Task<bool> ConnectivityManager::TestConnectionAsync() {
 
 Engine::Task<bool> ConnectivityManager::CheckUrlConnectionAsync(QString url) {
     const QString shownUrl = Platform::WithoutQuery(url);
-    Log::Info("[ConnectivityManager]: Testing connection to {0}...", shownUrl);
+    PrintDebugMessage(Engine::Format("Testing connection to {0}...", shownUrl), MessageType::Verbose);
     try {
         co_await Locate<Platform::IHttpClient>().Fetch({.url = url, .timeoutSeconds = ProbeSeconds});
         co_return true;
     } catch (const Engine::Error& error) {
-        Log::Warning("[ConnectivityManager]: Connection to {0} failed: {1}", shownUrl, error.what());
+        PrintDebugMessage(Engine::Format("Connection to {0} failed: {1}", shownUrl, error.what()),
+                          MessageType::Warning);
         co_return false;
+    }
+}
+
+void ConnectivityManager::PrintDebugMessage(const QString& message, MessageType type) const {
+    if (_printDebugMessages) {
+        LogAs(type, "[ConnectivityManager]: " + message);
     }
 }
 

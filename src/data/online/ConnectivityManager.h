@@ -1,8 +1,7 @@
 #pragma once
 
+#include "data/online/MessageType.h"
 #include "engine/async/Task.h"
-
-#include <QStringList>
 
 namespace Data {
 
@@ -15,6 +14,11 @@ public:
     /// Whether any probe answers; it waits for them all. True at once while offline play is forced.
     Engine::Task<bool> TestConnectionAsync();
     Engine::Task<bool> CheckUrlConnectionAsync(QString url);
+
+    void PrintDebugMessage(const QString& message, MessageType type) const;
+
+private:
+    bool _printDebugMessages = true;
 };
 
 } // namespace Data

@@ -9,8 +9,6 @@
 namespace Data {
 namespace {
 
-namespace Log = Engine::Log;
-
 constexpr int RequestSeconds = 5;
 
 Engine::Task<std::optional<QString>> Ask(QString service) {
@@ -18,7 +16,9 @@ Engine::Task<std::optional<QString>> Ask(QString service) {
     try {
         co_return co_await WebRequestHelper::GetJsonAsync(url, RequestSeconds);
     } catch (const Engine::Error& error) {
-        Log::Warning("[GeoLocationChecker]: Request to {0} failed: {1}", Platform::WithoutQuery(url), error.what());
+        GeoLocationChecker::PrintDebugMessage(
+            Engine::Format("Request to {0} failed: {1}", Platform::WithoutQuery(url), error.what()),
+            MessageType::Warning);
         co_return std::nullopt;
     }
 }
@@ -32,19 +32,25 @@ Engine::Task<> GeoLocationChecker::CheckUserCountry() {
         answer = co_await Ask(endpoints.backupGeoLocation);
     }
     if (!answer || answer->isEmpty()) {
-        Log::Error("[GeoLocationChecker]: [GeoLocationChecker] Server returned empty response!");
+        PrintDebugMessage("[GeoLocationChecker] Server returned empty response!", MessageType::Error);
         co_return;
     }
     const QString code = WebRequestHelper::ExtractValue(*answer, {"countryCode", "country_code"}).value_or(QString());
     if (code.isEmpty()) {
-        Log::Warning("[GeoLocationChecker]: Failed to retrieve country code from API response.");
+        PrintDebugMessage("Failed to retrieve country code from API response.", MessageType::Warning);
         co_return;
     }
     try {
         SettingsManager::SettingsData().geoLocation = code;
-        Log::Info("[GeoLocationChecker]: UserCountry: {0}", code);
+        PrintDebugMessage(Engine::Format("UserCountry: {0}", code), MessageType::Verbose);
     } catch (const Engine::Error& error) {
-        Log::Error("[GeoLocationChecker]: JSON parsing error: {0}", error.what());
+        PrintDebugMessage(Engine::Format("JSON parsing error: {0}", error.what()), MessageType::Error);
+    }
+}
+
+void GeoLocationChecker::PrintDebugMessage(const QString& message, MessageType type) {
+    if (PrintDebugMessages) {
+        LogAs(type, "[GeoLocationChecker]: " + message);
     }
 }
 

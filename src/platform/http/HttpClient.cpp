@@ -120,7 +120,15 @@ private:
 } // namespace
 
 HttpClient::HttpClient() = default;
-HttpClient::~HttpClient() = default;
+
+HttpClient::~HttpClient() {
+    // The run is ending: a waiter that heard of its request's end now might turn to this client again.
+    for (const auto& manager : _managers) {
+        for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>()) {
+            reply->blockSignals(true);
+        }
+    }
+}
 
 Engine::Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     const Exchange exchange(FreeManager(), std::move(request));
