@@ -76,7 +76,7 @@ std::optional<QPointF> ContinuePlace() {
 bool IsComing(const QString& text) {
     return std::ranges::any_of(LookAtWindow(), [&](const Sighting& seen) {
         return !seen.area.isEmpty() && !seen.text.isEmpty() &&
-               Engine::PlainText(seen.item->property("text").toString()).simplified().contains(text);
+               Engine::PlainText(seen.item->property("text").toString()).simplified().contains(text.simplified());
     });
 }
 
