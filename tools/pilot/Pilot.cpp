@@ -62,7 +62,7 @@ std::optional<QPointF> ContinuePlace() {
     for (const double share : {0.5, 0.3, 0.15, 0.7, 0.85}) {
         const QPointF point(room.center().x(), room.top() + room.height() * share);
         const QQuickItem* control = Ui::ControlAt(Root(), point);
-        if (area && control && (control == area->item || area->item->isAncestorOf(control))) {
+        if (area && control == area->item) {
             return Root().mapFromScene(point);
         }
         if (!harmless && (!control || !control->inherits("QQuickAbstractButton"))) {
