@@ -1,6 +1,8 @@
 #include "shell/composition/GameStoryFormat.h"
 
+#include "characters/cast/Cast.h"
 #include "story/format/EngineFormat.h"
+#include "story/format/StageFormat.h"
 #include "story/format/StoryFormat.h"
 
 namespace Shell {
@@ -9,6 +11,8 @@ const Narrex::StoryFormat& GameStoryFormat() {
     static const Narrex::StoryFormat whole = [] {
         Narrex::StoryFormat format;
         Narrex::AddEngineFormat(format);
+        Narrex::AddStageFormat(format);
+        Characters::AddCastFormat(format);
         return format;
     }();
     return whole;

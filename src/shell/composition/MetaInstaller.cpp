@@ -17,6 +17,7 @@
 #include "engine/container/SignalBus.h"
 #include "engine/core/Config.h"
 #include "engine/scene/MainThreadDispatcher.h"
+#include "story/hud/SetAutoClick.h"
 #include "ui/base/PlugScreen.h"
 #include "ui/base/UIBuildGuard.h"
 #include "ui/base/UICanvas.h"
@@ -86,6 +87,7 @@ void InstallBindings(Container& container) {
     BindConfigs(container);
     BindModalSystem(container);
     BindLoadingSystem(container);
+    container.BindSingle<Narrex::SetAutoClick::Factory>();
 }
 
 } // namespace Shell::MetaInstaller

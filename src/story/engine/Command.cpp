@@ -74,6 +74,14 @@ Engine::Action Command::Continuation() {
     return WhileExecuting().Bound([this] { Continue(); });
 }
 
+Engine::Action Command::Continuation(bool waitUntilFinished) {
+    Engine::Action continuation = Continuation();
+    if (!waitUntilFinished) {
+        Continue();
+    }
+    return continuation;
+}
+
 QString Command::GetLocationIdentifier() const {
     return Engine::Format("{0}:{1}.{2}#{3}", GetFlowchart().Name(), ParentBlock->BlockName, Info.CommandName,
                           CommandIndex);

@@ -93,6 +93,8 @@ protected:
     void StartRoutine(Engine::Task<> routine);
     /// A callback that continues, unless this turn is over by then.
     Engine::Action Continuation();
+    /// The same, for a command that may be told not to wait: then it continues now, and the callback does nothing.
+    Engine::Action Continuation(bool waitUntilFinished);
 
     /// Continues at another index of the block, so that a walk backwards leaps from there to before this command.
     void JumpTo(int index);

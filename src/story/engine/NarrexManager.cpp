@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "story/audio/MusicManager.h"
+#include "story/camera/CameraManager.h"
 #include "story/variables/GlobalVariables.h"
 
 namespace Narrex {
@@ -14,7 +16,8 @@ struct Current {
 
 } // namespace
 
-NarrexManager::NarrexManager() : SceneObject("NarrexManager") {}
+NarrexManager::NarrexManager()
+    : SceneObject("NarrexManager"), _cameraManager(Add<CameraManager>()), _musicManager(Add<MusicManager>()) {}
 
 NarrexManager* NarrexManager::Instance() {
     Current& current = Engine::AppState<Current>();

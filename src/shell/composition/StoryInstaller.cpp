@@ -1,0 +1,93 @@
+#include "shell/composition/StoryInstaller.h"
+
+#include "characters/cast/Cast.h"
+#include "characters/entrance/ICEAnimator.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Scene.h"
+#include "shell/composition/GameStoryFormat.h"
+#include "story/assets/StoryDB.h"
+#include "story/choices/EpisodePriceCache.h"
+#include "story/choices/MenuDialog.h"
+#include "story/dialog/SayDialogController.h"
+#include "story/engine/Flowchart.h"
+#include "story/format/StoryLoader.h"
+#include "story/hud/UICreator.h"
+#include "story/input/ClickReminder.h"
+#include "story/input/DialogInput.h"
+#include "story/input/TapDetected.h"
+#include "story/saves/SaveHandlers.h"
+#include "story/scenery/Background.h"
+#include "story/scenery/SceneEffects.h"
+#include "story/scenery/WorldScreen.h"
+#include "story/title/EpisodeUI.h"
+#include "story/writer/Writer.h"
+
+namespace Shell {
+
+using namespace Narrex;
+
+namespace {
+
+void AddStoryTexts(Engine::Owner& owner, const Engine::AssetSet& assets) {
+    namespace Localization = Engine::Localization;
+    for (const QString& language : Localization::Languages()) {
+        if (const QString file = assets.File("text/" + language); !file.isEmpty()) {
+            Localization::AddTable(owner, language, Localization::ReadTable(file));
+        }
+    }
+}
+
+} // namespace
+
+void StoryInstaller::InstallBindings(Engine::Container& container) {
+    container.BindFromScene<StoryDB>();
+    container.BindSelfAndInterfaces<PlayFlowController, IPlayFlowController>();
+    container.BindSelfAndInterfaces<SceneStateController>();
+    container.BindSelfAndInterfaces<DialogWriteState>();
+    container.BindSelfAndInterfaces<DialogWriteModeFactory, IDialogWriteModeFactory>();
+    container.BindFromScene<Flowchart>();
+    container.BindSingle<StorySaveHandler>();
+    container.BindSingle<Writer>();
+    container.BindSelfAndInterfaces<SayDialogController>();
+    container.BindSingle<Reminder::Factory>();
+    container.BindNewObject<ClickReminder>();
+    container.BindSingle<TapDetected>();
+    container.BindSingle<Notice::Factory>();
+    container.BindSingle<EpisodePriceCache>();
+    container.BindSingle<EpisodeUI::Factory>();
+    container.BindSingle<MenuBar::Factory>();
+    container.BindSingle<TimerUI::Factory>();
+    container.BindSingle<StatPanel::Factory>();
+
+    container.BindFromScene<Background>();
+    container.BindFromScene<DialogInput>();
+    container.BindFromScene<UICreator>();
+    container.BindSingle<ISceneEffects, SceneEffects>();
+    container.BindSelfAndInterfaces<Characters::ICEAnimator, ISpeakerAnimator>();
+}
+
+void BuildEpisodeScene(Engine::Scene& scene, const QString& sceneKey, const Engine::AssetSet& assets) {
+    const StoryContext story = LoadStory(assets, GameStoryFormat());
+    AddStoryTexts(scene.Root(), assets);
+    StoryInstaller::InstallBindings(scene.Context());
+
+    auto& storyDB = scene.Add<StoryDB>(story.Get<StoryCatalogue>());
+    scene.Context().BindInstance(storyDB.Bundle());
+    auto& camera = scene.Add<Engine::Camera>();
+    scene.Add<WorldScreen>();
+    scene.Add<Background>();
+    story.Get<StoryObjects>().InstantiateInto(scene.Root());
+    for (const Characters::CharacterSpec& character : story.Get<Characters::Cast>()) {
+        scene.Root().Attach(character.Instantiate(storyDB, camera));
+    }
+
+    scene.Add<DialogInput>();
+    scene.Add<MenuDialog>();
+    scene.Add<UICreator>();
+
+    auto& flowchart = scene.Add<Flowchart>(sceneKey);
+    LoadEpisode(flowchart, story, GameStoryFormat());
+    flowchart.Story.Get<EpisodeObjects>().InstantiateInto(scene.Root());
+}
+
+} // namespace Shell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "story/choices/PriceTypes.h"
+#include "story/engine/Command.h"
+
+namespace Narrex {
+
+class MenuDialog;
+
+/// Adds something to the open menu. While reversing it takes the menu away instead, and once an option has been chosen
+/// it stops its block, which the chosen one has replaced.
+class MenuCommand : public Command {
+protected:
+    virtual void AddTo(MenuDialog& menu) = 0;
+    /// Seconds before it does.
+    virtual double Delay() const { return 0; }
+
+private:
+    void OnEnter() final;
+    Engine::Task<> Run();
+};
+
+/// One option: free, paid for in coins, or open only to a reader whose stat is high enough.
+class Fork final : public MenuCommand {
+public:
+    void Describe(Fields& fields) override;
+    void Check(StoryReader& reader) override;
+    QString GetSummary() const override;
+
+private:
+    void AddTo(MenuDialog& menu) override;
+    double Delay() const override { return 0.1; }
+
+    TextKey _text;
+    PriceTypes _price = PriceTypes::FREE;
+    IntegerVariable* _variable = nullptr;
+    int _requiredStat = 0;
+    QString _description;
+    Block* _targetBlock = nullptr;
+    StringData _startLabel;
+    bool _hideIfVisited = false;
+    BooleanData _interactable{true};
+    BooleanData _hideThisOption{false};
+};
+
+} // namespace Narrex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "story/engine/Command.h"
+#include "story/format/SceneRef.h"
+
+namespace Narrex {
+
+class Character;
+class SayDialog;
+
+using CharacterRef = SceneRef<Character, "character">;
+
+/// A line of dialogue, and the place where the episode resumes until the next one.
+class Say final : public Command {
+public:
+    void Describe(Fields& fields) override;
+    void Check(StoryReader& reader) override;
+    void OnStopExecuting() override;
+    bool IsLine() const override { return true; }
+
+    QString GetSummary() const override;
+    QColor GetButtonColor() const override { return {184, 210, 235}; }
+
+private:
+    void OnEnter() override;
+    Engine::Action DrawAction(const Character& character) const;
+    void Write(SayDialog* dialog, const QString& characterName, const QString& text);
+
+    TextKey _storyText;
+    CharacterRef _character;
+    std::optional<QString> _emotion;
+    Engine::Sprite _portrait;
+    bool _waitForClick = true;
+    SceneRef<SayDialog, "dialog"> _setSayDialog;
+};
+
+} // namespace Narrex

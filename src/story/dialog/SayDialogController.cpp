@@ -1,0 +1,40 @@
+#include "story/dialog/SayDialogController.h"
+
+#include "story/engine/StringSubstituter.h"
+#include "story/writer/Writer.h"
+
+namespace Narrex {
+
+void SayDialogController::Say(SayDialog& dialog, const QString& characterName, const QString& text, bool waitForInput,
+                              Engine::Action onComplete) {
+    dialog.SetCharacterName(characterName);
+    // No other box can be on screen: each was faded out when it stopped being the active one.
+    if (_activeDialog && _activeDialog != &dialog) {
+        _activeDialog->FadeOut();
+    }
+    _activeDialog = &dialog;
+    _owner.Start(DoSay(&dialog, text, waitForInput, std::move(onComplete)));
+}
+
+void SayDialogController::Stop() {
+    _writer.Stop();
+    if (_activeDialog) {
+        _activeDialog->FadeOut();
+    }
+}
+
+Engine::Task<> SayDialogController::DoSay(SayDialog* dialog, QString text, bool waitForInput,
+                                          Engine::Action onComplete) {
+    const int line = ++_lineCount;
+    dialog->FadeIn();
+    co_await _writer.Write(dialog->StoryTextComponent(), StringSubstituter().SubstituteStrings(text), waitForInput);
+    // A stopped line ends a frame late, when the box may belong to the next one.
+    if (waitForInput && line == _lineCount) {
+        dialog->FadeOut();
+    }
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+} // namespace Narrex

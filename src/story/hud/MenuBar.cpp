@@ -1,0 +1,34 @@
+#include "story/hud/MenuBar.h"
+
+#include "data/records/Player.h"
+#include "story/assets/StoryDB.h"
+#include "story/audio/MusicManager.h"
+#include "story/engine/NarrexManager.h"
+#include "story/hud/Doors.h"
+
+namespace Narrex {
+
+void MenuBar::OpenMainMenu() {
+    PrepareToLeave();
+    _doors->OpenMainMenu(_storyDB.storyID);
+}
+
+void MenuBar::OpenSettings() {
+    Close();
+    _settings->OpenSettings();
+}
+
+void MenuBar::OpenWardrobe() {
+    PrepareToLeave();
+    _doors->OpenWardrobe(_storyDB.storyID);
+}
+
+void MenuBar::PrepareToLeave() {
+    Close();
+    MusicManager& music = NarrexManager::Instance()->GetMusicManager();
+    music.StopMusic();
+    music.StopAmbiance();
+    Data::Player::SaveData(_storyDB.storyID);
+}
+
+} // namespace Narrex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/async/Future.h"
+#include "ui/base/UIComponent.h"
+
+namespace Narrex {
+
+/// Holds one small panel that grows in, and shrinks away when told to or when its time is up.
+class PopUpSlot {
+public:
+    Ui::UIComponent* Panel() const { return _panel; }
+
+    void Open(Ui::UIComponent& panel);
+    void RestartAutoHide();
+    void StopAutoHide() { _autoHide.EndAll(); }
+    void Hide();
+
+private:
+    QPointer<Ui::UIComponent> _panel;
+    Engine::Owner _autoHide;
+};
+
+} // namespace Narrex

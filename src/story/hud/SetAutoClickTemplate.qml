@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillmere.Story
+import Quillmere.Ui
+
+HudPill {
+    id: panel
+
+    required property SetAutoClick self
+
+    objectName: "playback"
+    x: parent ? parent.width - width - StoryStyle.edge : 0
+    y: StoryStyle.edge
+    // Under every window of the canvas.
+    z: -1
+    transformOrigin: Item.Right
+
+    Repeater {
+        model: [
+            { button: SetAutoClick.Rewind, name: "rewind", icon: "rewind" },
+            { button: SetAutoClick.OneStepBack, name: "stepBack", icon: "step_back" },
+            { button: SetAutoClick.Manual, name: "manual", icon: "pause" },
+            { button: SetAutoClick.Auto, name: "auto", icon: "play" },
+            { button: SetAutoClick.FastForward, name: "fastForward", icon: "forward" }
+        ]
+
+        IconButton {
+            required property var modelData
+            readonly property bool current: panel.self.activeButton === modelData.button
+
+            objectName: modelData.name
+            iconName: modelData.icon
+            kind: current ? TextButton.Primary : TextButton.Quiet
+            iconColor: current ? Style.textOnAccent : Style.textOnArt
+            enabled: panel.self.interactable[modelData.button]
+            opacity: enabled || current ? 1 : 0.35
+            onClicked: panel.self.Press(modelData.button)
+        }
+    }
+}

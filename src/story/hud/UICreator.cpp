@@ -1,0 +1,89 @@
+#include "story/hud/UICreator.h"
+
+#include "engine/localization/Localization.h"
+#include "ui/base/UIElement.h"
+
+namespace Narrex {
+
+MenuBarCreator::MenuBarCreator(MenuBar::Factory& menuBarFactory) : _menuBarFactory(menuBarFactory) {
+    SetTemplate("StoryHudTemplate");
+}
+
+void MenuBarCreator::OnButtonClicked() {
+    if (!_menuBar.Panel()) {
+        _menuBar.Open(_menuBarFactory.Create(&Child("menuPlace")));
+    }
+    _menuBar.RestartAutoHide();
+}
+
+void UICreator::OnButtonClicked() {
+    MenuBarCreator::OnButtonClicked();
+    OpenPanel();
+    RefreshAutoHide();
+}
+
+void UICreator::LoadNotice(const QString& note, bool isFastMode) {
+    if (Engine::Localization::Find(note)) {
+        _noticeFactory.Create({.StringValue = note, .Flag = isFastMode}, &Child("notices"), "InfoNoticeTemplate");
+    }
+}
+
+void UICreator::LoadNotice(const VariableInfo& info, SetOperator setOperator, bool isFastMode) {
+    if (Engine::Localization::Find(info.description)) {
+        _noticeFactory.Create({info, setOperator, {}, isFastMode}, &Child("notices"), "StatNoticeTemplate");
+    }
+}
+
+void UICreator::OnCreated() {
+    _playbackController.OnModeChanged.Subscribe(*this, [this] {
+        RefreshPanel();
+        RefreshAutoHide();
+    });
+    _playbackController.OnOneStepBackChanged.Subscribe(*this, [this](bool blocked) {
+        _onOneStepBackState = blocked;
+        RefreshPanel();
+    });
+    _playbackController.OnRewindChanged.Subscribe(*this, [this](bool blocked) {
+        _rewindState = blocked;
+        RefreshPanel();
+    });
+    Ui::UIElement::OnBlockingAutoClickChanged().Subscribe(WhileEnabled(), [this](bool blocking) {
+        if (blocking) {
+            _setAutoClick.Hide();
+        } else if (!IsManual()) {
+            OpenPanel();
+        }
+    });
+}
+
+void UICreator::OnDestroyed() {
+    // The panel lies in the canvas, which outlives the scene.
+    if (SetAutoClick* panel = Panel()) {
+        panel->SetActive(false);
+        panel->Close();
+    }
+}
+
+void UICreator::OpenPanel() {
+    if (!Panel()) {
+        _setAutoClick.Open(_setAutoClickFactory.Create(_rewindState, _onOneStepBackState, _playbackController));
+    }
+}
+
+void UICreator::RefreshPanel() {
+    if (SetAutoClick* panel = Panel()) {
+        panel->UpdateRewind(_rewindState);
+        panel->UpdateOnOneStepBack(_onOneStepBackState);
+        panel->UpdateButtonStates(_playbackController.CurrentMode());
+    }
+}
+
+void UICreator::RefreshAutoHide() {
+    if (Panel() && IsManual()) {
+        _setAutoClick.RestartAutoHide();
+    } else {
+        _setAutoClick.StopAutoHide();
+    }
+}
+
+} // namespace Narrex

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "story/hud/MenuBar.h"
+#include "story/hud/PopUpSlot.h"
+#include "story/hud/SetAutoClick.h"
+#include "story/notices/Notice.h"
+
+namespace Narrex {
+
+/// The menu button, and the menu bar that it opens.
+class MenuBarCreator : public Ui::Widget {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the story scene")
+
+public:
+    explicit MenuBarCreator(MenuBar::Factory& menuBarFactory);
+
+    Q_INVOKABLE virtual void OnButtonClicked();
+
+private:
+    MenuBar::Factory& _menuBarFactory;
+    PopUpSlot _menuBar;
+};
+
+/// Adds the playback panel and the notices.
+class UICreator : public MenuBarCreator {
+public:
+    UICreator(MenuBar::Factory& menuBarFactory, Notice::Factory& noticeFactory,
+              SetAutoClick::Factory& setAutoClickFactory, IPlayFlowController& playbackController)
+        : MenuBarCreator(menuBarFactory),
+          _noticeFactory(noticeFactory),
+          _setAutoClickFactory(setAutoClickFactory),
+          _playbackController(playbackController) {}
+
+    void OnButtonClicked() override;
+
+    // A notice whose key has no translation is not shown.
+    void LoadNotice(const QString& note, bool isFastMode);
+    void LoadNotice(const VariableInfo& info, SetOperator setOperator, bool isFastMode);
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    SetAutoClick* Panel() const { return static_cast<SetAutoClick*>(_setAutoClick.Panel()); }
+    bool IsManual() const { return _playbackController.CurrentMode() == PlayFlowMode::ManualForward; }
+    void OpenPanel();
+    void RefreshPanel();
+    void RefreshAutoHide();
+
+    Notice::Factory& _noticeFactory;
+    SetAutoClick::Factory& _setAutoClickFactory;
+    IPlayFlowController& _playbackController;
+    bool _rewindState = true;
+    bool _onOneStepBackState = true;
+    PopUpSlot _setAutoClick;
+};
+
+} // namespace Narrex

@@ -1,0 +1,10 @@
+import QtQuick
+import Quillmere.Story
+
+MouseArea {
+    required property DialogInput self
+
+    objectName: "continue"
+    anchors.fill: parent
+    onClicked: self.SetButtonClickedFlag()
+}

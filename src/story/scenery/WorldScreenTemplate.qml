@@ -1,0 +1,6 @@
+import QtQuick
+import Quillmere.Engine
+
+WorldView {
+    anchors.fill: parent
+}
