@@ -36,6 +36,9 @@ struct Story {
     StorySticker LocalSticker = StorySticker::Continue;
     std::vector<Season> Seasons;
     RECORD_FIELDS(Id, Type, LimitedTime, Update, Sticker, LocalSticker, Seasons)
+
+    /// A slot's progress may be past the last season, and a season that is not listed has no episodes.
+    Season SeasonAt(int index) const { return index >= 0 && index < std::ssize(Seasons) ? Seasons[index] : Season{}; }
 };
 
 /// The catalogue document.
@@ -52,6 +55,8 @@ struct StoryList {
     /// Null for a story that is not on offer.
     Story* GetStoryById(StoryID id) { return Engine::FindBy(Stories, &Story::Id, id); }
     const Story* GetStoryById(StoryID id) const { return Engine::FindBy(Stories, &Story::Id, id); }
+    /// For a story that is not on offer, one without seasons.
+    Story StoryOrEmpty(StoryID id) const { return GetStoryById(id) ? *GetStoryById(id) : Story{.Id = id}; }
 };
 
 } // namespace Data

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/async/Task.h"
+
+namespace Engine {
+class AssetSet;
+class ContentSystem;
+class Scene;
+} // namespace Engine
+
+namespace Episodes {
+
+/// Builds an episode or a wardrobe scene from its downloaded files.
+class IStorySceneBuilder {
+public:
+    virtual ~IStorySceneBuilder() = default;
+    virtual void Build(Engine::Scene& scene, const QString& key, const Engine::AssetSet& assets) = 0;
+};
+
+/// Replaces the active scene by the one a content key names, be it shipped or downloaded. It outlives the scenes, so
+/// it is also what brings the player back to the menu when one breaks while it is being built.
+class ContentScenes {
+public:
+    ContentScenes(Engine::ContentSystem& content, IStorySceneBuilder& builder) : _content(content), _builder(builder) {}
+
+    /// Fails, with the caller's scene still standing, when the files cannot be had.
+    Engine::Task<> LoadAsync(QString key);
+    /// Loads the main menu, trying again until that works.
+    void FallBackToMenu();
+
+private:
+    Engine::Task<Engine::AssetSet> Fetch(QString key);
+    Engine::Task<> Watch(Engine::Future<> load);
+    Engine::Task<> LoadMenuPersistently();
+
+    Engine::ContentSystem& _content;
+    IStorySceneBuilder& _builder;
+    Engine::Future<> _fallingBack;
+    Engine::Owner _owner;
+};
+
+} // namespace Episodes

@@ -1,0 +1,10 @@
+#include "episodes/loading/LoadCover.h"
+
+#include "engine/content/AssetSet.h"
+
+namespace Episodes {
+
+LoadCovers::LoadCovers()
+    : _covers(Engine::FromJson<std::vector<LoadCover>>(Engine::ReadJsonFile(Engine::Shipped("menu/load_covers")))) {}
+
+} // namespace Episodes

@@ -1,0 +1,63 @@
+import QtQuick
+import Quillmere.Episodes
+import Quillmere.Ui
+
+Panel {
+    id: row
+
+    required property SlotButton self
+
+    width: parent.width
+    height: 62
+    radius: Style.controlRadius
+    color: self.created ? Style.surfaceRaised : Style.surfaceSunken
+    highlighted: self.active
+
+    TapArea {
+        objectName: `slot${row.self.slotIndex}`
+        anchors { left: parent.left; right: actions.left; top: parent.top; bottom: parent.bottom }
+        enabled: !row.self.active
+        pressedScale: 0.98
+        onClicked: row.self.setActiveClicked()
+
+        Icon {
+            id: mark
+
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            name: row.self.active ? "check" : row.self.created ? "bookmark" : "plus"
+            color: row.self.active ? Style.accentText : Style.textMuted
+        }
+
+        TextLabel {
+            anchors { left: mark.right; right: parent.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            text: row.self.text
+            font: row.self.active ? Style.bodyBold : Style.body
+            color: row.self.created ? Style.text : Style.textMuted
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+    }
+
+    Row {
+        id: actions
+
+        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+        visible: row.self.created
+
+        IconButton {
+            objectName: `rename${row.self.slotIndex}`
+            kind: TextButton.Quiet
+            iconName: "edit"
+            onClicked: row.self.renameClicked()
+        }
+
+        IconButton {
+            objectName: `remove${row.self.slotIndex}`
+            kind: TextButton.Quiet
+            iconName: "trash"
+            iconColor: Style.danger
+            onClicked: row.self.removeClicked()
+        }
+    }
+}

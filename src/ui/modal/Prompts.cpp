@@ -1,0 +1,39 @@
+#include "ui/modal/Prompts.h"
+
+#include "data/online/ConnectivityManager.h"
+#include "engine/core/Log.h"
+#include "ui/modal/ModalManager.h"
+
+namespace Ui {
+namespace {
+
+Engine::Task<bool> IsConnected(Data::ConnectivityManager& connectivity) {
+    try {
+        co_return co_await connectivity.TestConnectionAsync();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("[ConnectedAsync] Connectivity Manager Error: {0}", error.what());
+        co_return false;
+    }
+}
+
+} // namespace
+
+Engine::Task<> AskToRetry() {
+    const Engine::CompletionSource<> tapped;
+    ModalManager::Show("Internet", {{"Retry", [tapped] { tapped.SetResult(); }}});
+    co_await tapped.GetFuture();
+}
+
+Engine::Task<bool> AskToRetryOrGoBack() {
+    const Engine::CompletionSource<bool> retry;
+    ModalManager::Show("Internet", {{"Retry", [retry] { retry.SetResult(true); }}, {"Back", [retry] { retry.SetResult(false); }}});
+    co_return co_await retry.GetFuture();
+}
+
+Engine::Task<> WaitForConnection(Data::ConnectivityManager& connectivity) {
+    while (!co_await IsConnected(connectivity)) {
+        co_await AskToRetry();
+    }
+}
+
+} // namespace Ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/async/Task.h"
+
+namespace Data {
+class ConnectivityManager;
+}
+
+namespace Ui {
+
+/// Says that the connection failed, and ends when the player taps "Retry".
+Engine::Task<> AskToRetry();
+/// The same with a way out: false when the player taps "Back".
+Engine::Task<bool> AskToRetryOrGoBack();
+/// Ends once the connection test passes, asking to retry for as long as it does not.
+Engine::Task<> WaitForConnection(Data::ConnectivityManager& connectivity);
+
+} // namespace Ui
