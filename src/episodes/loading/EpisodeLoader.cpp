@@ -83,7 +83,7 @@ Engine::Task<> EpisodeLoader::LoadAsync(StoryID storyID) {
                                          DataKeys::Episode(storyID, Player::GetActiveSlotIndex(storyID), season, episode)});
     }
     Player::PlayerData().currentStory = storyID;
-    Narrex::NarrexManager::Instance().GetMusicManager().StopMusic();
+    Narrex::NarrexManager::Instance()->GetMusicManager().StopMusic();
     Element().LoadScene(episodeScene, storyID, {wardrobeScene});
 }
 
@@ -102,7 +102,7 @@ Engine::Task<> EpisodeLoader::LoadWardrobeAsync(StoryID storyID) {
     }
     Player::Instance().wardrobeData = std::move(wardrobe);
     co_await _contentDeliveryService.LoadExtraCatalogAsync(Engine::NameOf(storyID));
-    Narrex::NarrexManager::Instance().GetMusicManager().StopMusic();
+    Narrex::NarrexManager::Instance()->GetMusicManager().StopMusic();
     co_await Element().LoadSceneAsync(wardrobeScene);
 }
 

@@ -8,7 +8,7 @@
 namespace Episodes {
 
 void StopStoryAudio() {
-    Narrex::MusicManager& music = Narrex::NarrexManager::Instance().GetMusicManager();
+    Narrex::MusicManager& music = Narrex::NarrexManager::Instance()->GetMusicManager();
     music.StopMusic();
     music.StopAmbiance();
 }

@@ -1,0 +1,8 @@
+import QtQuick
+import Quillmere.Episodes
+
+StatLine {
+    required property VariablePref self
+
+    stat: self
+}
