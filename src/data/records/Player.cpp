@@ -64,6 +64,10 @@ void Player::SaveData(StoryID storyID) {
     DBProcessor::SetData(DataKeys::Wardrobe(storyID), WardrobeData().Serialize());
 }
 
+Engine::Future<bool> Player::SavePlayerData() {
+    return DBProcessor::SetData(DataKeys::Player(), PlayerData().Serialize());
+}
+
 QString Player::EpisodeKey(StoryID storyID) {
     const auto& episode = EpisodeData();
     return DataKeys::Episode(storyID, GetActiveSlotIndex(storyID), episode.currentSeason, episode.seasonProgress);

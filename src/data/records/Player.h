@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Future.h"
 #include "data/records/EpisodeData.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StoryData.h"
@@ -10,7 +11,7 @@
 
 namespace Data {
 
-/// Holds the records in use for the whole run. It loads nothing, and only SaveData writes.
+/// Holds the records in use for the whole run. It loads nothing, and only SaveData and SavePlayerData write.
 class Player {
 public:
     Player();
@@ -35,6 +36,8 @@ public:
 
     /// Starts the writes of the episode, story and wardrobe records as they are now.
     static void SaveData(StoryID storyID);
+    /// Starts the write of the player's record as it is now.
+    static Engine::Future<bool> SavePlayerData();
     /// The data key of the open episode.
     static QString EpisodeKey(StoryID storyID);
 
