@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/async/Future.h"
 #include "data/records/EpisodeData.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StoryData.h"
 #include "data/records/WardrobeData.h"
+#include "engine/async/Future.h"
 #include "engine/time/DateTime.h"
 
 #include <memory>

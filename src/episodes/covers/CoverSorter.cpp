@@ -2,6 +2,7 @@
 
 #include "data/records/Player.h"
 #include "data/records/PlayerData.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "episodes/covers/CoversStorage.h"
 
@@ -16,7 +17,8 @@ constexpr std::ptrdiff_t FeaturePosition = 6;
 
 std::ptrdiff_t RankOf(StorySticker sticker) {
     using enum StorySticker;
-    constexpr std::array order{SpecialIssue, ContinueSpecialIssue, New, Recommended, Continue, FakeCompleted, None, Development, Completed};
+    constexpr std::array order{SpecialIssue, ContinueSpecialIssue, New,      Recommended, Continue, FakeCompleted,
+                               None,         Development,          Completed};
     return std::ranges::find(order, sticker) - order.begin();
 }
 

@@ -20,7 +20,8 @@ struct CoverEntry {
 
 CoversStorage::CoversStorage() {
     const Engine::AssetSet& shipped = Engine::ShippedAssets();
-    for (const auto& entry : Engine::FromJson<std::vector<CoverEntry>>(Engine::ReadJsonFile(shipped.File("menu/covers")))) {
+    for (const auto& entry :
+         Engine::FromJson<std::vector<CoverEntry>>(Engine::ReadJsonFile(shipped.File("menu/covers")))) {
         Cover& cover = _covers.emplace_back(entry.storyID, shipped.FindSprite(entry.storyCover),
                                             QStringList(entry.variablesKey.begin(), entry.variablesKey.end()));
         for (const QString& path : entry.spriteAsset) {

@@ -17,8 +17,10 @@ constexpr double ProbeSeconds = 5;
 ContentDeliveryService::ContentDeliveryService(const Data::LocalConfigService& localConfigService,
                                                const Engine::Config& config, Engine::ContentSystem& content,
                                                const Platform::Endpoints& endpoints, Platform::IHttpClient& http)
-    : ContentService(localConfigService, config, content), _http(http),
-      _primaryUrl(endpoints.primaryStorage + "/quillmere"), _mirrorUrl(endpoints.mirrorStorage + "/quillmere") {}
+    : ContentService(localConfigService, config, content),
+      _http(http),
+      _primaryUrl(endpoints.primaryStorage + "/quillmere"),
+      _mirrorUrl(endpoints.mirrorStorage + "/quillmere") {}
 
 Engine::Task<bool> ContentDeliveryService::InitializeAsync() {
     _content.SetProperty("ContentDeliveryURL", Bucket(_defaultUrl) + '/' + _localConfigService.AppVersion + '/' +
@@ -42,7 +44,8 @@ Engine::Task<> ContentDeliveryService::ConfigureContentURLAsync() {
 
 Engine::Task<bool> ContentDeliveryService::IsPrimaryAvailable() {
     try {
-        co_await _http.Fetch({.url = Bucket(_primaryUrl) + "/ping.txt", .method = "HEAD", .timeoutSeconds = ProbeSeconds});
+        co_await _http.Fetch(
+            {.url = Bucket(_primaryUrl) + "/ping.txt", .method = "HEAD", .timeoutSeconds = ProbeSeconds});
         co_return true;
     } catch (const std::exception& error) {
         Engine::Log::Warning("Primary URL unreachable: {0}", error.what());

@@ -24,13 +24,17 @@ constexpr auto Failed = "DownloadMenu.Error";
 DownloadMenu::DownloadMenu(Data::StoryID storyID, const Data::Story& story, ContentKeyTracker& keyTracker,
                            Ui::PlugScreen::Factory& plugScreenFactory, ISaveDataLoader& saveDataLoader,
                            ContentServiceResolver& resolver, IDownloadQueue& downloadQueue)
-    : _storyID(storyID), _keyTracker(keyTracker), _plugScreenFactory(plugScreenFactory),
-      _saveDataLoader(saveDataLoader), _contentDeliveryService(resolver.GetGlobalService()),
+    : _storyID(storyID),
+      _keyTracker(keyTracker),
+      _plugScreenFactory(plugScreenFactory),
+      _saveDataLoader(saveDataLoader),
+      _contentDeliveryService(resolver.GetGlobalService()),
       _downloadQueue(downloadQueue) {
     for (int season = 0; season < std::ssize(story.Seasons); ++season) {
         for (int episode = 0; episode < story.Seasons[season].EpisodesInRelease; ++episode) {
             _episodes.push_back({season, episode,
-                                 Engine::Format("{0} {1} | {2} {3}", Translate("Episode"), episode + 1, Translate("Season"), season + 1)});
+                                 Engine::Format("{0} {1} | {2} {3}", Translate("Episode"), episode + 1,
+                                                Translate("Season"), season + 1)});
         }
     }
 }
@@ -80,7 +84,8 @@ Engine::Task<> DownloadMenu::DownloadAllSaves() {
     const Data::StoryInfo& progress = Data::Player::GetStoryInfo(_storyID);
     std::map<int, std::vector<int>> reached;
     for (const EpisodeDownloadData& episode : _episodes) {
-        if (std::pair(episode.SeasonId, episode.EpisodeIndex) <= std::pair(progress.currentSeason, progress.seasonProgress)) {
+        if (std::pair(episode.SeasonId, episode.EpisodeIndex) <=
+            std::pair(progress.currentSeason, progress.seasonProgress)) {
             reached[episode.SeasonId].push_back(episode.EpisodeIndex);
         }
     }

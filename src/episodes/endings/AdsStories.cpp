@@ -17,8 +17,11 @@ QString Plus(qint64 coins) {
 
 AdsStories::AdsStories(Narrex::VariableInfo info, Platform::IAdManager& adManager,
                        const Data::GameBalance& gameBalanceManager, Data::ICurrencyService& currencyService)
-    : VariablePref(std::move(info)), _adManager(adManager), _gameBalanceManager(gameBalanceManager),
-      _currencyService(currencyService), _offersAd(adManager.CheckAds()) {}
+    : VariablePref(std::move(info)),
+      _adManager(adManager),
+      _gameBalanceManager(gameBalanceManager),
+      _currencyService(currencyService),
+      _offersAd(adManager.CheckAds()) {}
 
 Narrex::VariableInfo AdsStories::LineFor(int coins) {
     return {"Coins", Plus(coins), Engine::ShippedAssets().FindSprite("art/icons/color/coin")};

@@ -32,7 +32,8 @@ void EndingCommand::OnEnter() {
     CameraManager& camera = NarrexManager::Instance()->GetCameraManager();
     camera.SetScreenFadeTexture(_fadeColor);
     const int coins = Settle(Service<StoryDB>().storyID);
-    camera.Fade(1, _duration, WhileExecuting().Bound([this, coins, stats = StatLines()] { ShowEndScreen(coins, stats); }));
+    camera.Fade(1, _duration,
+                WhileExecuting().Bound([this, coins, stats = StatLines()] { ShowEndScreen(coins, stats); }));
 }
 
 int EndingCommand::Settle(StoryID story) {

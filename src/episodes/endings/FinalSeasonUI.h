@@ -14,8 +14,11 @@ public:
                   VariablePref::Factory& variablePrefFactory, AdsStories::Factory& adsStoriesFactory,
                   Narrex::ClickReminder& clickReminder, const Narrex::StoryDB& storyDB,
                   const Data::ConnectivityManager& connectivity)
-        : FinalUI(value, std::move(variableInfos), doors, variablePrefFactory, adsStoriesFactory, clickReminder, storyDB),
-          _connectivity(connectivity) {}
+        : FinalUI(value, std::move(variableInfos), doors, variablePrefFactory, adsStoriesFactory, clickReminder,
+                  storyDB),
+          _connectivity(connectivity) {
+        SetTemplate("FinalUITemplate");
+    }
 
 private:
     void AnimateVariables(const StatLines& infos) override {

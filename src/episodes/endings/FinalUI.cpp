@@ -14,8 +14,13 @@ constexpr double SecondsBetweenLines = 0.3;
 FinalUI::FinalUI(int value, StatLines variableInfos, Narrex::ISceneDoors& doors,
                  VariablePref::Factory& variablePrefFactory, AdsStories::Factory& adsStoriesFactory,
                  Narrex::ClickReminder& clickReminder, const Narrex::StoryDB& storyDB)
-    : _value(value), _variablesInfo(std::move(variableInfos)), _doors(doors), _variablePrefFactory(variablePrefFactory),
-      _adsStoriesFactory(adsStoriesFactory), _clickReminder(&clickReminder), _storyDB(storyDB) {}
+    : _value(value),
+      _variablesInfo(std::move(variableInfos)),
+      _doors(doors),
+      _variablePrefFactory(variablePrefFactory),
+      _adsStoriesFactory(adsStoriesFactory),
+      _clickReminder(&clickReminder),
+      _storyDB(storyDB) {}
 
 void FinalUI::LoadMenu() {
     StopStoryAudio();

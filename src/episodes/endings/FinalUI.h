@@ -24,7 +24,8 @@ public:
     using Factory = Ui::UIFactory<int, StatLines, FinalUI>;
 
     FinalUI(int value, StatLines variableInfos, Narrex::ISceneDoors& doors, VariablePref::Factory& variablePrefFactory,
-            AdsStories::Factory& adsStoriesFactory, Narrex::ClickReminder& clickReminder, const Narrex::StoryDB& storyDB);
+            AdsStories::Factory& adsStoriesFactory, Narrex::ClickReminder& clickReminder,
+            const Narrex::StoryDB& storyDB);
 
     bool IsScreen() const override { return true; }
 

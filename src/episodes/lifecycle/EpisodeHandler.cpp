@@ -6,13 +6,13 @@
 #include "data/records/StoryInfo.h"
 #include "engine/core/Config.h"
 #include "story/assets/StoryDB.h"
-#include "story/assets/StorySaveHandler.h"
 #include "story/audio/MusicManager.h"
 #include "story/camera/CameraManager.h"
 #include "story/camera/View.h"
 #include "story/engine/Flowchart.h"
 #include "story/engine/NarrexManager.h"
 #include "story/journal/SceneStateController.h"
+#include "story/saves/SaveHandlers.h"
 #include "story/scenery/Background.h"
 #include "story/speakers/Character.h"
 #include "story/speakers/ISpeakerAnimator.h"
@@ -75,9 +75,14 @@ bool Restore(Flowchart& flowchart, const SerializedVariable& saved) {
 } // namespace
 
 EpisodeHandler::EpisodeHandler(StoryDB& storyDB, Flowchart& flowchart, StorySaveHandler& storySaveHandler,
-                               SceneStateController& sceneState, ISpeakerAnimator& speakers, const Engine::Config& config)
-    : _storyDB(storyDB), _flowchart(flowchart), _storySaveHandler(storySaveHandler), _sceneState(sceneState),
-      _speakers(speakers), _heroKeepsName(config.Text("StoryWithNamedHero") == Engine::NameOf(storyDB.storyID)) {}
+                               SceneStateController& sceneState, ISpeakerAnimator& speakers,
+                               const Engine::Config& config)
+    : _storyDB(storyDB),
+      _flowchart(flowchart),
+      _storySaveHandler(storySaveHandler),
+      _sceneState(sceneState),
+      _speakers(speakers),
+      _heroKeepsName(config.Text("StoryWithNamedHero") == Engine::NameOf(storyDB.storyID)) {}
 
 EpisodeExecutionData EpisodeHandler::HandleNewEpisodeAsync(StoryInfo& storyInfo) {
     if (storyInfo.seasonProgress >= 1 || storyInfo.currentSeason != 0) {
@@ -152,16 +157,17 @@ void EpisodeHandler::SaveCharacterData(Character& character) {
     const ExtendedCharacter* drawer = ExtendedCharacter::Of(character);
     if (drawer && (drawer->TempCloth.current || drawer->TempHair.current || drawer->TempAcessory.current ||
                    drawer->TempAcessoryExtra.current || !drawer->TempFaceStyle.current.name.isEmpty())) {
-        CharacterData::SetValue({.id = character.Name(),
-                                 .characterName = character.NameText,
-                                 .drawElements = drawer->drawCharacterElements ? DrawElements::TRUE : DrawElements::FALSE,
-                                 .characterElementsIndex = drawer->characterElementsIndex,
-                                 .activeEmotionAtlas = drawer->ActiveEmotionAtlas,
-                                 .tempClothRef = RefOf(drawer->TempCloth.current.name),
-                                 .tempHairRef = RefOf(drawer->TempHair.current.name),
-                                 .tempAccessoryRef = RefOf(drawer->TempAcessory.current.name),
-                                 .tempAccessoryExtRef = RefOf(drawer->TempAcessoryExtra.current.name),
-                                 .tempFaceStyleRef = RefOf(drawer->TempFaceStyle.current.name)});
+        CharacterData::SetValue(
+            {.id = character.Name(),
+             .characterName = character.NameText,
+             .drawElements = drawer->drawCharacterElements ? DrawElements::TRUE : DrawElements::FALSE,
+             .characterElementsIndex = drawer->characterElementsIndex,
+             .activeEmotionAtlas = drawer->ActiveEmotionAtlas,
+             .tempClothRef = RefOf(drawer->TempCloth.current.name),
+             .tempHairRef = RefOf(drawer->TempHair.current.name),
+             .tempAccessoryRef = RefOf(drawer->TempAcessory.current.name),
+             .tempAccessoryExtRef = RefOf(drawer->TempAcessoryExtra.current.name),
+             .tempFaceStyleRef = RefOf(drawer->TempFaceStyle.current.name)});
     }
     if (character.Name() == Hero && !_heroKeepsName) {
         character.NameText = PlayerName;

@@ -18,8 +18,8 @@ void OpeningCommand::OnEnter() {
 }
 
 void DiscardEnergyCommand::Open(StoryID story, StoryInfo& progress) {
-    AnalyticsEvent::StoryStart(Engine::NameOf(story),
-                               Engine::Format("season_{0}_episode_{1}", progress.currentSeason, progress.seasonProgress));
+    AnalyticsEvent::StoryStart(Engine::NameOf(story), Engine::Format("season_{0}_episode_{1}", progress.currentSeason,
+                                                                     progress.seasonProgress));
     progress.stiker = StorySticker::Continue;
     Service<ICurrencyService>().TrySpendEnergy(1);
 }

@@ -25,8 +25,11 @@ using namespace Data;
 EpisodeLoader::EpisodeLoader(ContentKeyTracker& keyTracker, ICurrencyService& currencyService,
                              ContentServiceResolver& resolver, const StoryList& storyListManager,
                              LoadingScene::Factory& loadingSceneFactory, ConnectivityManager& connectivityManager)
-    : _keyTracker(keyTracker), _currencyService(currencyService), _contentDeliveryService(resolver.GetGlobalService()),
-      _storyListManager(storyListManager), _loadingSceneFactory(loadingSceneFactory),
+    : _keyTracker(keyTracker),
+      _currencyService(currencyService),
+      _contentDeliveryService(resolver.GetGlobalService()),
+      _storyListManager(storyListManager),
+      _loadingSceneFactory(loadingSceneFactory),
       _connectivityManager(connectivityManager) {}
 
 void EpisodeLoader::LoadEpisode(const Cover& cover) {
@@ -79,8 +82,9 @@ Engine::Task<> EpisodeLoader::LoadAsync(StoryID storyID) {
         if (!_keyTracker.HashKey(episodeScene) || !_keyTracker.HashKey(wardrobeScene)) {
             co_return TurnBack("Offline.Episode_missing", "OK");
         }
-        co_await SyncRegistry::Register({DataKeys::Story(storyID), DataKeys::Wardrobe(storyID),
-                                         DataKeys::Episode(storyID, Player::GetActiveSlotIndex(storyID), season, episode)});
+        co_await SyncRegistry::Register(
+            {DataKeys::Story(storyID), DataKeys::Wardrobe(storyID),
+             DataKeys::Episode(storyID, Player::GetActiveSlotIndex(storyID), season, episode)});
     }
     Player::PlayerData().currentStory = storyID;
     Narrex::NarrexManager::Instance()->GetMusicManager().StopMusic();

@@ -39,7 +39,9 @@ RecordChoice ChooseRecord(const StoryInfo& progress, const Story& story) {
 
 Load::Load(LoadingScreen& loadingScreen, const StoryList& storyListManager, ISaveDataLoader& episodeSaveLoader,
            ContentServiceResolver& resolver)
-    : _loadingScreen(loadingScreen), _storyListManager(storyListManager), _episodeSaveLoader(episodeSaveLoader),
+    : _loadingScreen(loadingScreen),
+      _storyListManager(storyListManager),
+      _episodeSaveLoader(episodeSaveLoader),
       _contentDeliveryService(resolver.GetGlobalService()) {}
 
 const LoadCover* Load::GetMatchingCover(StoryID story) const {

@@ -13,8 +13,11 @@ constexpr double DownloadEnd = 0.8;
 
 SceneLoader::SceneLoader(QString scene, Engine::Action onLoadingFailed, IDownloadQueue& downloadQueue,
                          ContentScenes& scenes, const QStringList& extraKeys)
-    : _sceneKey(std::move(scene)), _keys(QStringList{_sceneKey} + extraKeys),
-      _onLoadingFailed(std::move(onLoadingFailed)), _downloadQueue(downloadQueue), _scenes(scenes) {}
+    : _sceneKey(std::move(scene)),
+      _keys(QStringList{_sceneKey} + extraKeys),
+      _onLoadingFailed(std::move(onLoadingFailed)),
+      _downloadQueue(downloadQueue),
+      _scenes(scenes) {}
 
 double SceneLoader::GetProgress() const {
     switch (_state) {

@@ -4,6 +4,7 @@
 #include "data/database/DBProcessor.h"
 #include "data/records/Player.h"
 #include "data/records/StoryInfo.h"
+#include "engine/core/Enum.h"
 #include "engine/localization/Localization.h"
 #include "episodes/loading/EpisodeLoader.h"
 #include "ui/base/ScopedPlug.h"
@@ -21,11 +22,16 @@ Reboot::Reboot(const Cover& cover, Data::ICurrencyService& currencyService, Epis
                const Data::StoryList& storyList, RebootButton::Factory& buttonFactory,
                DropdownReboot::Factory& dropdownFactory, Ui::PlugScreen::Factory& plugScreenFactory,
                Data::ConnectivityManager& connectivityManager)
-    : _cover(cover), _story(storyList.StoryOrEmpty(cover.storyID)),
+    : _cover(cover),
+      _story(storyList.StoryOrEmpty(cover.storyID)),
       _currentSeason(Player::GetStoryInfo(cover.storyID).currentSeason),
-      _seasonProgress(Player::GetStoryInfo(cover.storyID).seasonProgress), _currencyService(currencyService),
-      _episodeLoader(episodeLoader), _buttonFactory(buttonFactory), _dropdownFactory(dropdownFactory),
-      _plugScreenFactory(plugScreenFactory), _connectivityManager(connectivityManager) {}
+      _seasonProgress(Player::GetStoryInfo(cover.storyID).seasonProgress),
+      _currencyService(currencyService),
+      _episodeLoader(episodeLoader),
+      _buttonFactory(buttonFactory),
+      _dropdownFactory(dropdownFactory),
+      _plugScreenFactory(plugScreenFactory),
+      _connectivityManager(connectivityManager) {}
 
 void Reboot::OnCreated() {
     const int released = _story.SeasonAt(_currentSeason).EpisodesInRelease;
@@ -48,7 +54,8 @@ void Reboot::OpenEpisodeList() {
     const bool isUnreleased = _seasonProgress == _story.SeasonAt(_currentSeason).EpisodesInRelease;
     QStringList options;
     for (int episode = 0; episode <= _seasonProgress - isUnreleased; ++episode) {
-        options.append(Engine::Format("{0} {1}, {2} {3}", Translate("Season"), _currentSeason + 1, Translate("Episode"), episode + 1));
+        options.append(Engine::Format("{0} {1}, {2} {3}", Translate("Season"), _currentSeason + 1, Translate("Episode"),
+                                      episode + 1));
     }
     _dropdownFactory.Create(options, Bound([this](int episode) { RebootEpisode(episode); }));
 }

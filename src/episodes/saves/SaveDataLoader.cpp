@@ -38,8 +38,8 @@ void ApplyPreviousEpisodeTemplate(EpisodeData& episode) {
 
 } // namespace
 
-Engine::Task<SaveDataLoadResult> SaveDataLoader::LoadAsync(StoryID storyId, int seasonId,
-                                                           std::vector<int> episodeIndexes, bool usePreviousAsTemplate) {
+Engine::Task<SaveDataLoadResult>
+SaveDataLoader::LoadAsync(StoryID storyId, int seasonId, std::vector<int> episodeIndexes, bool usePreviousAsTemplate) {
     const int slot = Player::GetActiveSlotIndex(storyId);
     Engine::Owner reads;
     const auto story = StartReading<StoryData>(reads, DataKeys::Story(storyId));

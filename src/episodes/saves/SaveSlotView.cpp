@@ -4,6 +4,7 @@
 #include "data/records/Player.h"
 #include "data/records/StorySlots.h"
 #include "engine/container/SignalBus.h"
+#include "engine/core/Enum.h"
 #include "episodes/covers/CoverSorter.h"
 #include "ui/modal/ModalManager.h"
 

@@ -25,8 +25,11 @@ public:
 
     SaveSlotView(Data::StoryID storyID, SlotButton::Factory& slotButtonFactory, TextEnter::Factory& textEnterFactory,
                  CoverSorter& coverSorter, Engine::SignalBus& signalBus)
-        : _storyID(storyID), _slotButtonFactory(slotButtonFactory), _textEnterFactory(textEnterFactory),
-          _coverSorter(coverSorter), _signalBus(signalBus) {}
+        : _storyID(storyID),
+          _slotButtonFactory(slotButtonFactory),
+          _textEnterFactory(textEnterFactory),
+          _coverSorter(coverSorter),
+          _signalBus(signalBus) {}
 
     void SetActiveSlot(int slotIndex);
     /// Asks first.

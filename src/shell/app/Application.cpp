@@ -1,6 +1,7 @@
 #include "shell/app/Application.h"
 
 #include "data/database/DBProcessor.h"
+#include "data/records/SceneKeys.h"
 #include "engine/core/MainLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/PlatformInstaller.h"
@@ -41,7 +42,7 @@ Application::Application(const Options& options, const Engine::Clock& clock, std
     scenes.Project().Open();
 
     RegisterScenes(scenes);
-    scenes.Load(BootScene);
+    scenes.Load(Data::SceneKeys::Boot);
 }
 
 Application::~Application() = default;

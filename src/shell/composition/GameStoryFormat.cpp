@@ -1,6 +1,7 @@
 #include "shell/composition/GameStoryFormat.h"
 
 #include "characters/cast/Cast.h"
+#include "episodes/EpisodeFormat.h"
 #include "story/format/EngineFormat.h"
 #include "story/format/StageFormat.h"
 #include "story/format/StoryFormat.h"
@@ -13,6 +14,7 @@ const Narrex::StoryFormat& GameStoryFormat() {
         Narrex::AddEngineFormat(format);
         Narrex::AddStageFormat(format);
         Characters::AddCastFormat(format);
+        Episodes::AddEpisodeFormat(format);
         return format;
     }();
     return whole;

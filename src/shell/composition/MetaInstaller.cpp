@@ -17,6 +17,13 @@
 #include "engine/container/SignalBus.h"
 #include "engine/core/Config.h"
 #include "engine/scene/MainThreadDispatcher.h"
+#include "episodes/delivery/ContentKeyTracker.h"
+#include "episodes/delivery/ContentServiceResolver.h"
+#include "episodes/delivery/DownloadQueue.h"
+#include "episodes/loading/SceneDoors.h"
+#include "episodes/saves/SaveDataLoader.h"
+#include "platform/http/HttpContentTransport.h"
+#include "shell/composition/StorySceneBuilder.h"
 #include "story/hud/SetAutoClick.h"
 #include "ui/base/PlugScreen.h"
 #include "ui/base/UIBuildGuard.h"
@@ -44,6 +51,19 @@ void BindServerTime(Container& container) {
     container.BindNamed<Data::IServerTimeProvider, Data::OfflineServerTimeProvider>("offline");
     container.BindSingle<Data::ServerTimeProxy>();
     container.BindAlias<Data::IServerTimeProvider, Data::ServerTimeProxy>();
+}
+
+void BindContent(Container& container) {
+    container.BindSingle<Episodes::ISaveDataLoader, Episodes::SaveDataLoader>();
+    container.BindSelfAndInterfaces<Episodes::ContentKeyTracker>();
+    container.BindSingle<Episodes::IDownloadQueue, Episodes::DownloadQueue>();
+    container.BindSingle<Episodes::ContentDeliveryService>();
+    container.BindSingle<Episodes::ContentLocalService>();
+    container.BindSingle<Episodes::ContentServiceResolver>();
+    container.BindSingle<Engine::IContentTransport, Platform::HttpContentTransport>();
+    container.BindSingle<Engine::ContentSystem>();
+    container.BindSingle<Episodes::IStorySceneBuilder, StorySceneBuilder>();
+    container.BindSingle<Episodes::ContentScenes>();
 }
 
 void BindCore(Container& container) {
@@ -74,6 +94,8 @@ void BindLoadingSystem(Container& container) {
     container.BindSingle<Data::ConnectivityManager>();
     container.BindSingle<Data::ICurrencyService, Data::ClientCurrencyService>();
     container.BindSingle<Ui::UIBuildGuard>();
+    container.BindSingle<Episodes::LoadingScene::Factory>();
+    container.BindSingle<Narrex::ISceneDoors, Episodes::SceneDoors>();
     container.Decorate<Data::ICurrencyService, Data::ConnectivityAwareCurrencyService>();
 }
 
@@ -83,6 +105,7 @@ void InstallBindings(Container& container) {
     BindSignals(container);
     Data::ServerBackEndInstaller::InstallBindings(container);
     BindServerTime(container);
+    BindContent(container);
     BindCore(container);
     BindConfigs(container);
     BindModalSystem(container);

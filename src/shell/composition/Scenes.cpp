@@ -1,6 +1,9 @@
 #include "shell/composition/Scenes.h"
 
+#include "data/records/SceneKeys.h"
 #include "engine/scene/SceneManager.h"
+#include "episodes/loading/Load.h"
+#include "episodes/loading/LoadingScreen.h"
 #include "ui/base/Widget.h"
 
 namespace Shell {
@@ -10,10 +13,15 @@ void BuildBootScene(Engine::Scene& scene) {
     scene.Add<Ui::Widget>("BootPicture").SetTemplate("BootPicture");
 }
 
+void BuildLoadingScene(Engine::Scene& scene) {
+    scene.Add<Episodes::Load>(scene.Add<Episodes::LoadingScreen>());
+}
+
 } // namespace
 
 void RegisterScenes(Engine::SceneManager& scenes) {
-    scenes.Register(BootScene, BuildBootScene);
+    scenes.Register(Data::SceneKeys::Boot, BuildBootScene);
+    scenes.Register(Data::SceneKeys::LoadingScreen, BuildLoadingScene);
 }
 
 } // namespace Shell

@@ -6,8 +6,6 @@ class SceneManager;
 
 namespace Shell {
 
-inline constexpr auto BootScene = "Boot";
-
 /// Makes the scenes that ship with the program loadable by name. Each runs its installers, then adds its objects.
 void RegisterScenes(Engine::SceneManager& scenes);
 

@@ -4,6 +4,7 @@
 #include "characters/entrance/ICEAnimator.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
+#include "episodes/endings/FinalUI.h"
 #include "shell/composition/GameStoryFormat.h"
 #include "story/assets/StoryDB.h"
 #include "story/choices/EpisodePriceCache.h"
@@ -56,6 +57,9 @@ void StoryInstaller::InstallBindings(Engine::Container& container) {
     container.BindSingle<EpisodePriceCache>();
     container.BindSingle<EpisodeUI::Factory>();
     container.BindSingle<MenuBar::Factory>();
+    container.BindTransient<Episodes::VariablePref::Factory>();
+    container.BindSingle<Episodes::AdsStories::Factory>();
+    container.BindSingle<Episodes::FinalUI::Factory>();
     container.BindSingle<TimerUI::Factory>();
     container.BindSingle<StatPanel::Factory>();
 

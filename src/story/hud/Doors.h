@@ -11,6 +11,8 @@ public:
     virtual void OpenMainMenu(Data::StoryID story) = 0;
     /// The wardrobe leads back to the scene that is active now.
     virtual void OpenWardrobe(Data::StoryID story) = 0;
+    /// To WardrobeSettings' BackScene.
+    virtual void LeaveWardrobe() = 0;
 };
 
 /// Opens the settings screen over the story.

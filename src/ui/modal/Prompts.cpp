@@ -26,7 +26,8 @@ Engine::Task<> AskToRetry() {
 
 Engine::Task<bool> AskToRetryOrGoBack() {
     const Engine::CompletionSource<bool> retry;
-    ModalManager::Show("Internet", {{"Retry", [retry] { retry.SetResult(true); }}, {"Back", [retry] { retry.SetResult(false); }}});
+    ModalManager::Show("Internet",
+                       {{"Retry", [retry] { retry.SetResult(true); }}, {"Back", [retry] { retry.SetResult(false); }}});
     co_return co_await retry.GetFuture();
 }
 

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 constexpr auto Lines = R"({"Main": [["Author", "one"], ["Author", "two"], ["Author", "three"], ["Author", "four"]]})";
 
 struct Doors final : ISceneDoors, ISettingsDoor {
+    void LeaveWardrobe() override {}
     QStringList opened;
 
     void OpenMainMenu(Data::StoryID story) override { opened.append("menu " + Engine::NameOf(story)); }
