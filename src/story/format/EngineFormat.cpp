@@ -2,6 +2,7 @@
 
 #include "story/conditions/DeviceConditions.h"
 #include "story/conditions/ForkConditions.h"
+#include "story/conditions/IfChoice.h"
 #include "story/engine/Label.h"
 #include "story/flow/Call.h"
 #include "story/flow/FlowCommands.h"
@@ -57,6 +58,8 @@ void AddConditions(StoryFormat& format) {
     format.AddCommand<IfFork>("Flow", "IfFork", "An If on choices that the player has taken.");
     format.AddCommand<ElseIfFork>("Flow", "ElseIfFork", "An ElseIf on choices that the player has taken.");
     format.AddCommand<IfVariableAndFork>("Flow", "IfVariableAndFork", "An If on variables and choices together.");
+    format.AddCommand<IfChoice>("Flow", "IfChoice", "An If on what the hero wears.");
+    format.AddCommand<ElseIfChoice>("Flow", "ElseIfChoice", "An ElseIf on what the hero wears.");
     format.AddCommand<IfGeoLocation>("Flow", "IfGeoLocation", "An If on the player's country.");
     format.AddCommand<IfAppVersion>("Flow", "IfAppVersion", "An If on the game being this version or later.");
     format.AddCommand<IfLanguage>("Flow", "IfLanguage", "An If on the game's language.");

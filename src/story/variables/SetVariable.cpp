@@ -1,7 +1,11 @@
 #include "story/variables/SetVariable.h"
 
-#include "data/records/SerializedVariable.h"
+#include "data/database/DBProcessor.h"
+#include "data/records/DataKeys.h"
+#include "data/records/Player.h"
+#include "story/assets/StoryDB.h"
 #include "story/engine/Flowchart.h"
+#include "story/hud/UICreator.h"
 
 namespace Narrex {
 namespace {
@@ -36,8 +40,43 @@ void SetVariable::OnEnter() {
     if (const Variable* variable = _anyVar.variable) {
         _anyVar.SetOp(IsReversing() ? Revert(_setOperator) : _setOperator);
         SaveWithEpisode(*variable);
+        const auto* storyDB = TryService<StoryDB>();
+        const StoryAsset* alias = storyDB ? storyDB->GetVariableAlias(variable->Key) : nullptr;
+        if (alias) {
+            SaveStat(*storyDB, *alias);
+        }
+        if (!_hide && !IsReversing()) {
+            ShowNotice(alias);
+        }
     }
     Continue();
+}
+
+/// A stat is also shown outside the episode, so the save slot keeps it too.
+void SetVariable::SaveStat(const StoryDB& storyDB, const StoryAsset& alias) const {
+    const Variable& stat = *_anyVar.variable;
+    if (!alias.lastStatKey.isEmpty()) {
+        if (auto* lastStat = GetFlowchart().GetVariable<StringVariable>(alias.lastStatKey)) {
+            lastStat->SetValue(stat.Key);
+            SaveWithEpisode(*lastStat);
+        }
+    }
+    Data::Player::GetStoryInfo(storyDB.storyID).UpdateVariableValue(stat.Key, stat.ToString(), stat.FullTypeName());
+    Data::DBProcessor::SetData(Data::DataKeys::Player(), Data::Player::PlayerData().Serialize());
+}
+
+void SetVariable::ShowNotice(const StoryAsset* alias) const {
+    auto* notices = TryService<UICreator>();
+    if (!notices) {
+        return;
+    }
+    const bool isFastMode = GetFlowchart().IsFastMode();
+    if (alias) {
+        notices->LoadNotice({alias->key, _anyVar.GetDataDescription(), alias->sprite}, _setOperator, isFastMode);
+        Engine::Log::Info("add variable: {0}", alias->key);
+    } else {
+        notices->LoadNotice(_anyVar.variable->Key + Engine::NameOf(_setOperator), isFastMode);
+    }
 }
 
 } // namespace Narrex

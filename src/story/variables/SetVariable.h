@@ -5,6 +5,9 @@
 
 namespace Narrex {
 
+class StoryDB;
+struct StoryAsset;
+
 /// Changes a variable and saves it with the episode. Walking back over it undoes the four arithmetic operators.
 class SetVariable final : public Command {
 public:
@@ -16,6 +19,8 @@ public:
 
 private:
     void OnEnter() override;
+    void SaveStat(const StoryDB& storyDB, const StoryAsset& alias) const;
+    void ShowNotice(const StoryAsset* alias) const;
 
     AnyVariableAndDataPair _anyVar;
     SetOperator _setOperator = SetOperator::Assign;
