@@ -1,18 +1,11 @@
 #pragma once
 
+#include "story/engine/Authoring.h"
 #include "story/engine/BlockExecutor.h"
 #include "story/handlers/EventHandler.h"
 #include "story/journal/EffectJournal.h"
 
-#include <QVector4D>
-
 namespace Narrex {
-
-/// Where an editing tool draws a block. The game only keeps it.
-struct Node {
-    QVector4D nodeRect{0, 0, 120, 30};
-    std::optional<QColor> tint;
-};
 
 /// A named list of commands. Saves and choices know it by its name.
 class Block {

@@ -40,6 +40,7 @@ const std::vector<Flowchart*>& Flowchart::CachedFlowcharts() {
 void Flowchart::Describe(Fields& fields) {
     fields.Optional("description", Description);
     fields.Optional("localizationId", LocalizationId);
+    fields.Optional("layout", Layout);
 }
 
 Engine::Container& Flowchart::Services() const {

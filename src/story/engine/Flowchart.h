@@ -27,6 +27,7 @@ public:
     StoryContext Story;
     QString Description;
     QString LocalizationId;
+    FlowchartView Layout;
     /// The block that was started last.
     Block* SelectedBlock = nullptr;
 

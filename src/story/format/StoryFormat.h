@@ -42,7 +42,7 @@ public:
     }
 
     /// `T` is any field kind, and a type of its own for each section. Sections are read in the order they are added,
-    /// an episode's after its variables and before its commands.
+    /// an episode's before its commands.
     template <class T>
     void AddStorySection(const char* name, const char* help) {
         _storySections.push_back(SectionOf<T>(name, help));

@@ -76,6 +76,15 @@ TEST_F(Executor, ARewindRunsToTheBlocksBeginningAndThenReadsOn) {
     EXPECT_FALSE(Block("O").IsExecuting());
 }
 
+TEST_F(Executor, ARevertActionTakesOverAtTheBlocksBeginning) {
+    Load(Episode("M: say a || Before: say earlier"));
+    Block("M").Executor().LastOnRevertAction = [&] { Block("Before").Executor().WalkBack(0, {}); };
+    Start();
+    EXPECT_FALSE(playFlow->IsOneStepBackBlocked());
+    EXPECT_EQ(Back(), "earlier");
+    EXPECT_FALSE(Block("M").IsExecuting());
+}
+
 TEST_F(Executor, AStopDuringARewindLeavesTheBlockIdle) {
     Play("M: say a | say b || O: say o");
     Tap();

@@ -133,6 +133,17 @@ TEST_F(Format, AFileOfTheWrongShapeIsReportedNotFatal) {
     EXPECT_THAT(Check(), ElementsAre(R"(story.json: actors[0].doubles[0]: add the field "name")"));
 }
 
+TEST_F(Format, AnEditingToolGetsItsLayoutAndFreeNames) {
+    Json episode = Episode("M: label L | label L1");
+    episode["layout"] = {{"hideCommands", Json::array({"flow"})}};
+    Load(episode);
+    EXPECT_FALSE(flowchart->Layout.IsCommandSupported(format.Commands().at("Jump").info));
+    EXPECT_TRUE(flowchart->Layout.IsCommandSupported(format.Commands().at("Reset").info));
+    EXPECT_EQ(GetUniqueVariableKey(*flowchart, "N !"), "N1");
+    EXPECT_EQ(GetUniqueBlockKey(*flowchart, ""), "New Block");
+    EXPECT_EQ(GetUniqueLabelKey(Block("M"), "L"), "L2");
+}
+
 TEST_F(Format, TheReferenceComesFromTheDeclarations) {
     const std::string reference = CommandReference(format).toStdString();
     for (const char* part :
