@@ -120,6 +120,18 @@ TEST_F(Hud, PuttingTheGameAsideSavesIntoTheSlotTheSceneBeganWith) {
     EXPECT_EQ(stored->savedCommand, 101);
 }
 
+TEST_F(Hud, AStatsChangeIsAnnouncedUnlessHiddenOrUndone) {
+    Play(R"({"Main": [["Author", "1"],
+        {"command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 7, "hide": true},
+        {"command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 3}, ["Author", "2"]]})");
+    Next();
+    EXPECT_TRUE(pilot.Sees("Bravery") && pilot.Sees("+ 3"));
+    EXPECT_FALSE(pilot.Sees("+ 7"));
+    driver.Advance(3);
+    EXPECT_EQ(Back(), "1");
+    EXPECT_FALSE(pilot.Sees("@notice"));
+}
+
 TEST_F(Hud, NoticesGoByThemselvesOrWhenTheReaderHurries) {
     Play(R"({"Main": [["Author", "1"], {"command": "NotificationCommand", "text": "Notice.Storm"},
         {"command": "NotificationCommand", "text": "no such key"}, ["Author", "2"]]})");

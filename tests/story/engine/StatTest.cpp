@@ -18,9 +18,8 @@ protected:
     }
 
     void Play(const QString& script) {
-        Load(Episode(script), [&](Engine::Scene& scene) {
-            scene.Context().BindNewObject<StoryDB>(story.Get<StoryCatalogue>());
-        });
+        Load(Episode(script),
+             [&](Engine::Scene& scene) { scene.Context().BindNewObject<StoryDB>(story.Get<StoryCatalogue>()); });
         Start();
     }
 
