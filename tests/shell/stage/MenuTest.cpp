@@ -24,6 +24,9 @@ protected:
     /// From the top down.
     QStringList Options() {
         Line();
+        // Looking lays the menu out, and only then does its box rise to make room for a long one.
+        pilot.Texts();
+        driver.Advance(0.3);
         QStringList texts = pilot.Texts().filter("opt ");
         std::ranges::sort(texts, {}, [&](const QString& text) { return pilot.Find(text)->mapToScene({}).y(); });
         return texts;
