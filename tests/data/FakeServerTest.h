@@ -79,7 +79,7 @@ private:
 
     FakeServer& _server;
     QString _prefix;
-    std::function<void(bool)> _report;
+    std::function<void(bool)> _report = [](bool) {};
     Data::RecordWriter _writer;
 };
 

@@ -7,26 +7,20 @@
 
 namespace Narrex {
 
-void MenuCommand::OnEnter() {
-    if (IsReversing()) {
-        MenuDialog::GetMenuDialog().Clear();
-        Continue();
-    } else {
-        StartRoutine(Run());
-    }
-}
-
 Engine::Task<> MenuCommand::Run() {
     MenuDialog& menu = MenuDialog::GetMenuDialog();
-    if (menu.OptionAlreadyChosen) {
-        Engine::Log::Warning("{0}: a menu must follow a line that does not wait for a tap.", GetLocationIdentifier());
-        StopParentBlock();
-        co_return;
-    }
-    if (Delay() > 0) {
+    if (!IsReversing() && Delay() > 0) {
         co_await Engine::Delay(Delay());
     }
-    AddTo(menu);
+    // A rewind may have begun during the wait.
+    if (IsReversing()) {
+        menu.Clear();
+    } else if (menu.OptionAlreadyChosen) {
+        Engine::Log::Warning("{0}: a menu must follow a line that does not wait for a tap.", GetLocationIdentifier());
+        StopParentBlock();
+    } else {
+        AddTo(menu);
+    }
     Continue();
 }
 

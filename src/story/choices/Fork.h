@@ -16,7 +16,7 @@ protected:
     virtual double Delay() const { return 0; }
 
 private:
-    void OnEnter() final;
+    void OnEnter() final { StartRoutine(Run()); }
     Engine::Task<> Run();
 };
 
@@ -26,6 +26,7 @@ public:
     void Describe(Fields& fields) override;
     void Check(StoryReader& reader) override;
     QString GetSummary() const override;
+    QString GetStringId() const { return Engine::Format("MENU.{0}.{1}", GetFlowchartLocalizationId(), ItemId); }
 
 private:
     void AddTo(MenuDialog& menu) override;

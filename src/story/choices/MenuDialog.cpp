@@ -121,9 +121,18 @@ SayDialog& MenuDialog::Box() const {
     return *box;
 }
 
+bool MenuDialog::TrySpendCoinsInstant(int price) {
+    return _currencyService.TrySpendCoinsInstant(price) || Refuse("Coins.NotEnough");
+}
+
+Engine::Task<bool> MenuDialog::TrySpendCoins(int price) {
+    const bool spent = co_await _currencyService.TrySpendCoins(price);
+    co_return spent || Refuse("Coins.NotEnough");
+}
+
 bool MenuDialog::TryBuy(int price, int commandID) {
-    if (!_currencyService.TrySpendCoinsInstant(price)) {
-        return Refuse("Coins.NotEnough");
+    if (!TrySpendCoinsInstant(price)) {
+        return false;
     }
     Data::Player::StoryData().BuyFork(_storyDB.storyID, commandID);
     _storySaveHandler.SaveStoryData();

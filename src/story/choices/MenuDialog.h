@@ -56,6 +56,10 @@ public:
 
     void ChoiceFork(Block& targetBlock, const QString& startLabel);
 
+    // Both tell the reader when the coins do not suffice.
+    bool TrySpendCoinsInstant(int price);
+    Engine::Task<bool> TrySpendCoins(int price);
+
 private:
     void OnCreated() override { MakeActive(); }
 

@@ -75,6 +75,12 @@ void Say::OnStopExecuting() {
     Service<SayDialogController>().Stop();
 }
 
+QString Say::GetStringId() const {
+    const Character* character = _character.Get();
+    return Engine::Format("SAY.{0}.{1}.{2}", GetFlowchartLocalizationId(), ItemId,
+                          character ? character->NameText : "");
+}
+
 QString Say::GetSummary() const {
     const QString emotion = _emotion ? Engine::Format("({0})", *_emotion) : QString();
     return Engine::Format("{0}{1}: \"{2}\"", _character.Name(), emotion, Translate(_storyText.key));

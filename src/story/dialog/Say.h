@@ -19,6 +19,7 @@ public:
     bool IsLine() const override { return true; }
 
     QString GetSummary() const override;
+    QString GetStringId() const;
     QColor GetButtonColor() const override { return {184, 210, 235}; }
 
 private:

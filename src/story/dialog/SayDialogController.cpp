@@ -23,6 +23,13 @@ void SayDialogController::Stop() {
     }
 }
 
+void SayDialogController::Clear() {
+    _writer.Stop();
+    for (const Character* character : Character::ActiveCharacters()) {
+        character->setSayDialog->SetStoryText({});
+    }
+}
+
 Engine::Task<> SayDialogController::DoSay(SayDialog* dialog, QString text, bool waitForInput,
                                           Engine::Action onComplete) {
     const int line = ++_lineCount;

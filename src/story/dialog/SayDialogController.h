@@ -18,6 +18,8 @@ public:
              Engine::Action onComplete);
     /// Ends the line and fades its box out.
     void Stop();
+    /// Ends the line and empties every box.
+    void Clear();
 
     /// The box of the latest line.
     SayDialog* ActiveDialog() const { return _activeDialog; }

@@ -13,7 +13,7 @@ Item {
     Column {
         objectName: "notices"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 150
+        y: 84
         width: 440
         spacing: 8
 

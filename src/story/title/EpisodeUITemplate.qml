@@ -36,7 +36,7 @@ Blocker {
             visible: text !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: [card.self.numberSeason, card.self.numberEpisode].filter(part => part).join("  ·  ")
+            text: (card.self.numberSeason ? card.self.numberSeason + "  ·  " : "") + card.self.numberEpisode
             font: Style.overline
             color: Style.accentLight
         }

@@ -1,3 +1,4 @@
+#include "tests/data/FakeServerTest.h"
 #include "tests/support/StageTest.h"
 
 namespace {
@@ -34,6 +35,12 @@ protected:
 
     int Price() { return Get<EpisodePriceCache>().GetPrice(PriceTypes::STANDART); }
 
+    template <class Record>
+    Record OnServer(const QString& key) const {
+        return Engine::FromJson<Record>(Engine::ParseJson(server.records.value("ann/" + key)));
+    }
+
+    Tests::FakeServer server;
     const std::string paid = R"(, "price": "STANDART")";
 };
 
@@ -48,21 +55,18 @@ TEST_F(Menu, AFreeOptionIsRecordedAndStartsItsBlock) {
     EXPECT_EQ(Next(), "");
 }
 
-TEST_F(Menu, APaidOptionIsPaidForOnceAndWrittenCoinsFirst) {
+TEST_F(Menu, APaidOptionIsPaidForOnceAndWrittenInOrder) {
     const int coins = Currency().Coins();
     Ask(Option("gown", "A", paid));
     Line();
     ASSERT_GT(Price(), 0);
     EXPECT_TRUE(pilot.Sees(QString::number(Price())));
-    Engine::Owner listening;
-    Currency().OnCoinChange().Subscribe(listening, [] {
-        EXPECT_THAT(Data::Player::StoryData().purchasedForks, IsEmpty());
-        EXPECT_THAT(Record().episodeFork.Forks, IsEmpty());
-    });
+    Data::DBProcessor::Initialize(std::make_shared<Tests::FakeBackEnd>(server, "ann"));
     pilot.Tap("gown");
     EXPECT_EQ(Line(), "took A");
-    EXPECT_EQ(Stored<Data::PlayerData>("PlayerData")->coins, coins - Price());
-    EXPECT_THAT(Stored<Data::StoryData>("StoryData/AB")->purchasedForks, ElementsAre(103));
+    EXPECT_EQ(OnServer<Data::PlayerData>("PlayerData").coins, coins - Price());
+    EXPECT_THAT(OnServer<Data::StoryData>("StoryData/AB").purchasedForks, ElementsAre(103));
+    EXPECT_THAT(server.writesLanded, ElementsAre("PlayerData", "StoryData/AB", "EpisodeData/AB/0/0/0"));
 
     Ask(Option("gown", "A", paid));
     Line();
@@ -146,6 +150,17 @@ TEST_F(Menu, WalkingBackThroughAMenuTakesItAway) {
     Flow().SetBackward();
     EXPECT_THAT(Options(), ElementsAre("opt a")) << "the line before it offers it anew, once";
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Menu, ARewindBegunWhileOptionsArriveLeavesNoneBehind) {
+    Ask(Option("opt a", "A") + "," + Option("opt b", "B"));
+    ASSERT_TRUE(driver.StepUntil([] { return Record().savedCommand == 102; }));
+    ASSERT_TRUE(driver.StepUntil([&] { return Chart().FindBlock("Main")->ActiveCommand()->ItemId == 103; }));
+    Flow().SetFastBackward();
+    EXPECT_EQ(Line(), "before");
+    EXPECT_THAT(Options(), IsEmpty());
+    EXPECT_EQ(Next(), "Well?");
+    EXPECT_THAT(Options(), ElementsAre("opt a", "opt b"));
 }
 
 TEST_F(Menu, AShuffleKeepsTheOptionsAndRepeatsWithItsSeed) {

@@ -2,6 +2,7 @@
 #include "shell/composition/GameStoryFormat.h"
 #include "story/audio/MusicManager.h"
 #include "story/camera/CameraManager.h"
+#include "story/camera/FadeScene.h"
 #include "story/engine/NarrexManager.h"
 #include "story/format/StoryLoader.h"
 #include "tests/support/StageTest.h"
@@ -70,6 +71,10 @@ TEST_F(Scenery, AFadeDoesNotOutliveItsScene) {
     LoadScene();
     driver.Advance(1);
     EXPECT_EQ(Cameras().FadeAlpha(), 0);
+
+    LoadScene([](Engine::Scene& scene) { scene.Add<FadeScene>(); });
+    driver.Advance(0.5);
+    EXPECT_NEAR(Cameras().FadeAlpha(), 0.5, 0.1) << "a scene that fades in by itself keeps its own pace";
 }
 
 TEST_F(Scenery, ASavedVariablePicksTheRoom) {
