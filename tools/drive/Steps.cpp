@@ -2,7 +2,10 @@
 
 #include "data/database/DBProcessor.h"
 #include "data/database/LocalDatabaseService.h"
+#include "economy/ads/standin/TestAd.h"
+#include "engine/async/Wait.h"
 #include "engine/core/MainLoop.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/Locate.h"
 #include "platform/http/IHttpClient.h"
 #include "services/EmbeddedServices.h"
@@ -32,6 +35,11 @@ Engine::Json StoredRecord(Playthrough& play, const QString& key) {
     Data::LocalDatabaseService files(Data::DBProcessor::GetUserID());
     const QString json = Finish(play, files.GetRaw(key)).json;
     return json.isEmpty() ? Engine::Json() : Engine::ParseJson(json);
+}
+
+Engine::Task<> EndAdOncePlaying(Economy::TestAd::Outcome outcome) {
+    co_await Engine::WaitUntil([] { return Economy::TestAd::Playing() != nullptr; });
+    Economy::TestAd::Playing()->End(outcome);
 }
 
 } // namespace
@@ -87,6 +95,17 @@ void SetFault(Playthrough& play, const QString& service, const QString& faultNam
     }
     const QString url = Engine::Format("{0}/faults/{1}/{2}", play.options.config.Text("services"), service, faultName);
     Finish(play, Platform::Locate<Platform::IHttpClient>().Fetch({.url = url, .method = "POST"}));
+}
+
+void EndAd(Playthrough& play, const QString& how) {
+    using enum Economy::TestAd::Outcome;
+    const std::map<QString, Economy::TestAd::Outcome> outcomes{
+        {"finish", Finished}, {"skip", Skipped}, {"fail", Failed}};
+    if (!outcomes.contains(how)) {
+        throw Engine::Error("an ad can finish, skip or fail, but not \"{0}\"", how);
+    }
+    Engine::SceneManager::Current().Project().Root().Start(EndAdOncePlaying(outcomes.at(how)));
+    play.driver.Step(2); // The ad leaves the screen and its report arrives.
 }
 
 void Restart(Playthrough& play, const QString& how) {

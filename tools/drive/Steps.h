@@ -15,6 +15,8 @@ void Record(Playthrough& play, const QStringList& words);
 void Shoot(Playthrough& play, const QString& file);
 void SetPaused(Playthrough& play, bool paused);
 void SetFault(Playthrough& play, const QString& service, const QString& faultName);
+/// Ends the ad that is playing, or else the next one, in that way.
+void EndAd(Playthrough& play, const QString& how);
 void Restart(Playthrough& play, const QString& how);
 
 } // namespace Tools

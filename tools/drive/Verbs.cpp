@@ -67,6 +67,8 @@ const Verb verbs[] = {
      [](Playthrough& play, Words words) { play.clock.Advance(ToNumber(words[0])); }},
     {"fault", "SERVICE down|hang|error|ok", "makes an endpoint, or all, misbehave for the rest of the run", Needs::Game,
      [](Playthrough& play, Words words) { SetFault(play, words[0], words[1]); }},
+    {"ad", "finish|skip|fail", "ends the ad that is playing, or else the next one", Needs::Screen,
+     [](Playthrough& play, Words words) { EndAd(play, words[0]); }},
     {"quit", "", "closes the window and ends the script", Needs::Nothing,
      [](Playthrough& play, Words) { play.finished = true; }},
     {"kill", "", "ends the game without letting it save, and the script", Needs::Nothing,

@@ -1,6 +1,7 @@
 #include "shell/composition/GameStoryFormat.h"
 
 #include "characters/cast/Cast.h"
+#include "economy/ads/WatchAdCommand.h"
 #include "episodes/EpisodeFormat.h"
 #include "story/format/EngineFormat.h"
 #include "story/format/StageFormat.h"
@@ -15,6 +16,7 @@ const Narrex::StoryFormat& GameStoryFormat() {
         Narrex::AddStageFormat(format);
         Characters::AddCastFormat(format);
         Episodes::AddEpisodeFormat(format);
+        Economy::AddAdsFormat(format);
         return format;
     }();
     return whole;

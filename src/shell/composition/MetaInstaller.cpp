@@ -14,6 +14,8 @@
 #include "data/time/OfflineServerTimeProvider.h"
 #include "data/time/OnlineServerTimeProvider.h"
 #include "data/time/ServerTimeProxy.h"
+#include "economy/EconomyInstaller.h"
+#include "economy/daily/LocalLoginAttemptsService.h"
 #include "engine/container/SignalBus.h"
 #include "engine/core/Config.h"
 #include "engine/scene/MainThreadDispatcher.h"
@@ -104,11 +106,13 @@ void BindLoadingSystem(Container& container) {
 void InstallBindings(Container& container) {
     BindSignals(container);
     Data::ServerBackEndInstaller::InstallBindings(container);
+    container.BindSingle<Economy::LocalLoginAttemptsService>();
     BindServerTime(container);
     BindContent(container);
     BindCore(container);
     BindConfigs(container);
     BindModalSystem(container);
+    Economy::BindAdsSystem(container);
     BindLoadingSystem(container);
     container.BindSingle<Narrex::SetAutoClick::Factory>();
 }

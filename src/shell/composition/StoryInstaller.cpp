@@ -2,6 +2,8 @@
 
 #include "characters/cast/Cast.h"
 #include "characters/entrance/ICEAnimator.h"
+#include "economy/counters/CoinsPanel.h"
+#include "economy/discount/DiscountSessionManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "episodes/endings/FinalUI.h"
@@ -54,6 +56,7 @@ void StoryInstaller::InstallBindings(Engine::Container& container) {
     container.BindNewObject<ClickReminder>();
     container.BindSingle<TapDetected>();
     container.BindSingle<Notice::Factory>();
+    container.BindSingle<Economy::DiscountSessionManager>();
     container.BindSingle<EpisodePriceCache>();
     container.BindSingle<EpisodeUI::Factory>();
     container.BindSingle<MenuBar::Factory>();
@@ -61,6 +64,7 @@ void StoryInstaller::InstallBindings(Engine::Container& container) {
     container.BindSingle<Episodes::AdsStories::Factory>();
     container.BindSingle<Episodes::FinalUI::Factory>();
     container.BindSingle<TimerUI::Factory>();
+    container.BindSingle<ICoinsPanelFactory, Economy::CoinsPanel::Factory>();
     container.BindSingle<StatPanel::Factory>();
 
     container.BindFromScene<Background>();

@@ -11,6 +11,8 @@ Item {
     // Shown in a medallion on the card's upper edge.
     property string iconName
     property bool closable: true
+    // While it is set no control answers, and taps still do not reach what is behind.
+    property bool busy: false
     property real cardWidth: 468
     property alias spacing: scroll.spacing
 
@@ -27,6 +29,7 @@ Item {
             readonly property real bodyTop: heading.visible ? heading.y + heading.height + 18
                                                             : popup.iconName || popup.closable ? 56 : 34
 
+            enabled: !popup.busy
             anchors.centerIn: parent
             width: Math.min(popup.cardWidth, popup.width - 32)
             height: Math.min(bodyTop + scroll.contentHeight + 28, popup.height - 96)

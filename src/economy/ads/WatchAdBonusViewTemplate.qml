@@ -1,0 +1,45 @@
+import QtQuick
+import Quillmere.Economy
+import Quillmere.Ui
+
+Panel {
+    id: card
+
+    required property WatchAdBonusView self
+
+    anchors.fill: parent
+
+    Picture {
+        id: picture
+
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 84
+        name: "coins_some"
+    }
+
+    Column {
+        anchors { left: picture.right; right: button.left; margins: 10; verticalCenter: parent.verticalCenter }
+
+        RichLabel {
+            width: parent.width
+            text: qsTr("Ads.Offer") + ` + ${card.self.reward} <sprite=0>`
+            font: Style.bodyBold
+        }
+
+        TextLabel {
+            width: parent.width
+            text: qsTr("Ads.Next") + " " + card.self.countingDownText
+            font: Style.caption
+            color: Style.textMuted
+        }
+    }
+
+    AdButton {
+        id: button
+
+        objectName: "watchAdBonus"
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        view: card.self
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/time/DateTime.h"
+
+#include <functional>
+
+namespace Data {
+class IServerTimeProvider;
+}
+
+namespace Economy {
+
+/// In UTC.
+Engine::Task<Engine::DateTime> GetServerTime(Data::IServerTimeProvider& provider);
+/// The server's time as it reads in the device's time zone. The economy's days turn over by this.
+Engine::Task<Engine::DateTime> GetLocalTime(Data::IServerTimeProvider& provider);
+
+/// Hours, minutes and seconds, two digits each. Whole days are dropped.
+QString FormatTime(Engine::TimeSpan time);
+
+/// Shows the time left in the day of `localTime`, at once and then every second, and is done when there is none.
+Engine::Task<> CountDownToNextDay(Engine::DateTime localTime, std::function<void(const QString&)> show);
+
+} // namespace Economy

@@ -1,0 +1,24 @@
+import QtQuick
+import Quillmere.Economy
+import Quillmere.Ui
+
+Row {
+    id: counters
+
+    required property CurrencyUI self
+
+    spacing: 8
+
+    Counter {
+        objectName: "coins"
+        iconName: "coin"
+        amount: counters.self.coins
+    }
+
+    Counter {
+        objectName: "energy"
+        iconName: "energy"
+        amount: counters.self.energy
+        note: counters.self.refill
+    }
+}

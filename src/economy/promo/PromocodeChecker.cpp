@@ -1,0 +1,67 @@
+#include "economy/promo/PromocodeChecker.h"
+
+#include "data/online/ConnectivityManager.h"
+#include "economy/common/Overlay.h"
+#include "economy/common/Rewards.h"
+#include "engine/localization/Localization.h"
+#include "platform/account/IPlayerAccount.h"
+#include "ui/modal/ModalManager.h"
+
+namespace Economy {
+
+using Engine::Task;
+using Engine::Localization::Translate;
+using Ui::ModalManager;
+
+void PromocodeChecker::ShowInput(const QString& code) {
+    if (!_submission.IsRunning()) {
+        _submission = Start(PromoAsync(code));
+    }
+}
+
+Task<> PromocodeChecker::PromoAsync(QString code) {
+    const Overlay overlay(_plugScreenFactory);
+    co_await ConnectedAsync();
+    const std::optional<PromocodeData> promocode = co_await Check(code);
+    if (!promocode) {
+        ModalManager::Show("Promocode.VPN", {{"OK"}});
+    } else if (promocode->Error) {
+        ModalManager::Show("promoNo", {{"OK"}});
+    } else {
+        co_await ApplyPromocode(*promocode);
+    }
+}
+
+Task<> PromocodeChecker::ConnectedAsync() {
+    while (!co_await _connectivity.TestConnectionAsync()) {
+        const Engine::CompletionSource<> retry;
+        ModalManager::Show("Internet", {{"Retry", [retry] { retry.SetResult(); }}});
+        co_await retry.GetFuture();
+    }
+}
+
+Task<std::optional<PromocodeData>> PromocodeChecker::Check(QString code) {
+    try {
+        if (_account.IsSignedIn()) {
+            co_return co_await _checker.CheckPromocode(code);
+        }
+    } catch (const Engine::Error& error) {
+        Engine::Log::Warning("[Promocode] The check failed: {0}", error.what());
+    }
+    co_return std::nullopt;
+}
+
+Task<> PromocodeChecker::ApplyPromocode(PromocodeData promocode) {
+    Q_EMIT redeemed();
+    QString text = Translate("promoAdd");
+    for (const auto& [key, amount] : {std::pair{"Store.Energy", promocode.Energy}, {"Store.Coins", promocode.Coins}}) {
+        if (amount != 0) {
+            text += Engine::Format("\n{0}: {1}", Translate(key), amount);
+        }
+    }
+    co_await Grant(_currency, promocode.Coins, promocode.Energy);
+    PlayEffect("reward");
+    ModalManager::Show("Congratulations", text, {{"OK"}});
+}
+
+} // namespace Economy
