@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "episodes/loading/Load.h"
 #include "episodes/loading/LoadingScreen.h"
+#include "shell/composition/MenuInstaller.h"
 #include "ui/base/Widget.h"
 
 namespace Shell {
@@ -21,6 +22,7 @@ void BuildLoadingScene(Engine::Scene& scene) {
 
 void RegisterScenes(Engine::SceneManager& scenes) {
     scenes.Register(Data::SceneKeys::Boot, BuildBootScene);
+    scenes.Register(Data::SceneKeys::MainMenu, BuildMainMenuScene);
     scenes.Register(Data::SceneKeys::LoadingScreen, BuildLoadingScene);
 }
 

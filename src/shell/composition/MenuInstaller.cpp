@@ -1,0 +1,48 @@
+#include "shell/composition/MenuInstaller.h"
+
+#include "engine/scene/Scene.h"
+#include "episodes/loading/EpisodeLoader.h"
+#include "episodes/saves/SaveDataLoader.h"
+#include "shell/library/CoverDisplays.h"
+#include "shell/menu/MainMenu.h"
+#include "shell/menu/OfflineWindow.h"
+#include "shell/menu/PlayMenuMusic.h"
+
+namespace Shell {
+namespace {
+
+using Engine::Container;
+
+void BindRebootSystem(Container& container) {
+    container.BindTransient<Episodes::RebootButton::Factory>();
+    container.BindSingle<Episodes::DropdownReboot::Factory>();
+    container.BindSingle<Episodes::Reboot::Factory>();
+}
+
+} // namespace
+
+void MenuInstaller::InstallBindings(Container& container) {
+    BindRebootSystem(container);
+    container.BindSingle<Episodes::ISaveDataLoader, Episodes::SaveDataLoader>();
+    container.BindSingle<Episodes::EpisodeLoader>();
+    container.BindSingle<StoryAdditionalInformation::Factory>();
+    container.BindSingle<Episodes::TextEnter::Factory>();
+    container.BindTransient<Episodes::SlotButton::Factory>();
+    container.BindSingle<OfflineWindow::Factory>();
+    container.BindSingle<Episodes::DownloadMenu::Factory>();
+    container.BindSingle<Episodes::SaveSlotView::Factory>();
+    container.BindTransient<PosterData::Factory>();
+    container.BindSingle<StoryPreview::Factory>();
+    container.BindSingle<Episodes::CoversStorage>();
+    container.BindSingle<Episodes::CoverSorter>();
+    container.BindSingle<CoverHorizontalDisplay>();
+    container.BindSingle<CoverVerticalDisplay>();
+}
+
+void BuildMainMenuScene(Engine::Scene& scene) {
+    MenuInstaller::InstallBindings(scene.Context());
+    scene.Add<MainMenu>();
+    scene.Add<PlayMenuMusic>();
+}
+
+} // namespace Shell

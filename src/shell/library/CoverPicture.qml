@@ -1,0 +1,19 @@
+import QtQuick
+import Quillmere.Ui
+
+// A story's cover, shaded at its foot so that a title reads on it.
+Image {
+    fillMode: Image.PreserveAspectCrop
+    verticalAlignment: Image.AlignTop
+    mipmap: true
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.55; color: Style.faded(Style.ink, 0) }
+            GradientStop { position: 0.8; color: Style.faded(Style.ink, 0.6) }
+            GradientStop { position: 1; color: Style.faded(Style.ink, 0.88) }
+        }
+    }
+}

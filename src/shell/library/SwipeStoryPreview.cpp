@@ -1,0 +1,34 @@
+#include "shell/library/SwipeStoryPreview.h"
+
+#include "engine/scene/SceneManager.h"
+#include "episodes/loading/EpisodeLoader.h"
+#include "shell/library/SwipePosterData.h"
+
+namespace Shell {
+
+void SwipeStoryPreview::GetPosterIndex(int index) {
+    if (index != _currentIndex && index >= 0 && index < std::ssize(_swipes) && _swipes[index]->Summary()) {
+        _currentIndex = index;
+        Q_EMIT currentChanged();
+    }
+}
+
+void SwipeStoryPreview::OpenWardrobe() {
+    _loader.LoadWardrobe(CurrentCover().storyID, Engine::SceneManager::Current().ActiveName());
+}
+
+QVariantList SwipeStoryPreview::Posters() const {
+    QVariantList posters;
+    for (const SwipePosterData* swipe : _swipes) {
+        if (StorySummary* summary = swipe->Summary()) {
+            posters += QVariant::fromValue(summary);
+        }
+    }
+    return posters;
+}
+
+StorySummary* SwipeStoryPreview::Current() const {
+    return _swipes.at(_currentIndex)->Summary();
+}
+
+} // namespace Shell

@@ -1,0 +1,22 @@
+#include "shell/menu/MainMenu.h"
+
+#include "shell/library/CoverController.h"
+#include "shell/library/PreviewUpdate.h"
+#include "shell/menu/BottomMenu.h"
+#include "shell/menu/TimeSwap.h"
+#include "ui/factories/MakeAt.h"
+
+namespace Shell {
+
+void MainMenu::OnCreated() {
+    AddAt<TimeSwap>("sky");
+    Ui::MakeAt<CoverController>(*this, "library", _context);
+    Ui::MakeAt<BottomMenu>(*this, "bottomMenu", _context);
+
+    PreviewUpdate::OnPreviewUpdate().Subscribe(*this, [this](bool open) {
+        _topMenuActive = !open;
+        Q_EMIT topMenuActiveChanged();
+    });
+}
+
+} // namespace Shell
