@@ -1,5 +1,8 @@
 #include "shell/composition/MenuInstaller.h"
 
+#include "economy/EconomyInstaller.h"
+#include "economy/discount/DiscountChecker.h"
+#include "economy/energy/EnergyRefill.h"
 #include "engine/scene/Scene.h"
 #include "episodes/loading/EpisodeLoader.h"
 #include "episodes/saves/SaveDataLoader.h"
@@ -23,6 +26,7 @@ void BindRebootSystem(Container& container) {
 
 void MenuInstaller::InstallBindings(Container& container) {
     BindRebootSystem(container);
+    Economy::BindBonusSystem(container);
     container.BindSingle<Episodes::ISaveDataLoader, Episodes::SaveDataLoader>();
     container.BindSingle<Episodes::EpisodeLoader>();
     container.BindSingle<StoryAdditionalInformation::Factory>();
@@ -43,6 +47,8 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     MenuInstaller::InstallBindings(scene.Context());
     scene.Add<MainMenu>();
     scene.Add<PlayMenuMusic>();
+    scene.Add<Economy::EnergyRefill>();
+    scene.Add<Economy::DiscountChecker>();
 }
 
 } // namespace Shell

@@ -20,8 +20,12 @@ CoverController::CoverController(Engine::Container& context, const Episodes::Cov
                                  const Ui::DeviceTypeDetector& device, Episodes::CoverSorter& sorter,
                                  const CoverHorizontalDisplay& horizontalDisplay,
                                  const CoverVerticalDisplay& verticalDisplay)
-    : _context(context), _covers(covers), _sorter(sorter), _horizontalDisplay(horizontalDisplay),
-      _verticalDisplay(verticalDisplay), _columns(device.IsTablet() ? 3 : 2) {}
+    : _context(context),
+      _covers(covers),
+      _sorter(sorter),
+      _horizontalDisplay(horizontalDisplay),
+      _verticalDisplay(verticalDisplay),
+      _columns(device.IsTablet() ? 3 : 2) {}
 
 void CoverController::Initialize() {
     const Episodes::CoverSorter::Stories stories = _sorter.SortStories(_covers);

@@ -17,7 +17,8 @@ public:
 
     PosterData(const Episodes::Cover& cover, const Data::Story& story, Engine::SignalBus& signalBus,
                StoryPreview::Factory& storyPreview)
-        : _summary(&Add<StorySummary>(StorySummary::Use::Poster, cover, story, signalBus)), _storyPreview(storyPreview) {}
+        : _summary(&Add<StorySummary>(StorySummary::Use::Poster, cover, story, signalBus)),
+          _storyPreview(storyPreview) {}
 
     Q_INVOKABLE void OpenPreview() { _storyPreview.Create(_summary->GetCover()); }
 

@@ -21,7 +21,8 @@ QString Labelled(const QString& labelKey, const QString& text) {
 QString Seasons(const Data::Story& story) {
     const QString line = "{count:plural:one{count " + Translate("StoryInfo.Unit.Episode.One") + "}|few{count " +
                          Translate("StoryInfo.Unit.Episode.Few") + "}|many{count " +
-                         Translate("StoryInfo.Unit.Episode.Many") + "}} | " + Translate("StoryInfo.Season") + " {season}";
+                         Translate("StoryInfo.Unit.Episode.Many") + "}} | " + Translate("StoryInfo.Season") +
+                         " {season}";
     QStringList entries;
     for (int index = 0; index < std::ssize(story.Seasons); ++index) {
         if (const int count = story.Seasons[index].EpisodesInRelease; count > 0) {
@@ -38,7 +39,8 @@ QString Seasons(const Data::Story& story) {
 QString Stats(const Episodes::Cover& cover) {
     QString entries;
     for (const QString& key : cover.variablesKey) {
-        entries += StatIcon(key) + Translate("Stat." + key) + ": " + Translate("Stat." + key + ".Description") + Paragraph;
+        entries +=
+            StatIcon(key) + Translate("Stat." + key) + ": " + Translate("Stat." + key + ".Description") + Paragraph;
     }
     return Translate("StoryInfo.Stats") + Paragraph + entries;
 }
@@ -53,7 +55,8 @@ QStringList Paragraphs(const Episodes::Cover& cover, const Data::Story& story) {
         return {description, Labelled("StoryInfo.Status", Translate("StoryInfo.Status.Completed")),
                 Labelled("StoryInfo.Status.LimitedTime", story.LimitedTime),
                 cover.variablesKey.isEmpty() ? Labelled("StoryInfo.Prefix", {}) : Stats(cover)};
-    case Data::StoryType::Feature: break;
+    case Data::StoryType::Feature:
+        break;
     }
     return {};
 }

@@ -13,8 +13,13 @@ StoryPreview::StoryPreview(const Episodes::Cover& cover, Ui::UIBuildGuard& guard
                            Episodes::DownloadMenu::Factory& downloadMenu, Episodes::Reboot::Factory& reboot,
                            Episodes::EpisodeLoader& loader, const Data::StoryList& storyList,
                            StoryAdditionalInformation::Factory& information, Episodes::SaveSlotView::Factory& saveSlots)
-    : _cover(cover), _guard(guard), _downloadMenu(downloadMenu), _reboot(reboot), _loader(loader),
-      _information(information), _saveSlots(saveSlots) {
+    : _cover(cover),
+      _guard(guard),
+      _downloadMenu(downloadMenu),
+      _reboot(reboot),
+      _loader(loader),
+      _information(information),
+      _saveSlots(saveSlots) {
     const Data::Story* story = storyList.GetStoryById(cover.storyID);
     if (!story) {
         throw Engine::Error("The story {0} has a cover but is not in the catalogue.", Engine::NameOf(cover.storyID));

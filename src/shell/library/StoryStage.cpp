@@ -18,8 +18,13 @@ QString KeyOf(StorySticker sticker) {
 }
 
 StoryState Begun(bool showsEpisode, const QString& buttonTextKey, bool play) {
-    return {.showsEpisode = showsEpisode, .buttonTextKey = buttonTextKey, .showsStats = true, .play = play,
-            .restartAndWardrobe = true, .info = true, .slots = true};
+    return {.showsEpisode = showsEpisode,
+            .buttonTextKey = buttonTextKey,
+            .showsStats = true,
+            .play = play,
+            .restartAndWardrobe = true,
+            .info = true,
+            .slots = true};
 }
 
 } // namespace
@@ -29,13 +34,20 @@ TypesStatesStory GetStoryStage(StorySticker sticker, int episodes, int progress)
     const bool released = progress < episodes;
     switch (sticker) {
     case StorySticker::Completed:
-    case StorySticker::FakeCompleted: return Completed;
-    case StorySticker::SpecialIssue: return released ? SpecialIssue : DevelopmentSpecialIssue;
-    case StorySticker::ContinueSpecialIssue: return released ? ContinueSpecialIssue : New;
-    case StorySticker::Continue: return released ? Continue : DevelopmentEpisode;
-    case StorySticker::None: return released ? New : None;
-    case StorySticker::Development: return released ? New : DevelopmentStory;
-    default: return New;
+    case StorySticker::FakeCompleted:
+        return Completed;
+    case StorySticker::SpecialIssue:
+        return released ? SpecialIssue : DevelopmentSpecialIssue;
+    case StorySticker::ContinueSpecialIssue:
+        return released ? ContinueSpecialIssue : New;
+    case StorySticker::Continue:
+        return released ? Continue : DevelopmentEpisode;
+    case StorySticker::None:
+        return released ? New : None;
+    case StorySticker::Development:
+        return released ? New : DevelopmentStory;
+    default:
+        return New;
     }
 }
 
@@ -43,16 +55,23 @@ std::optional<StoryState> ApplyStoryState(bool preview, const Data::Story& story
     using enum TypesStatesStory;
     switch (const TypesStatesStory stage = StageOf(story, save)) {
     case DevelopmentStory:
-    case DevelopmentSpecialIssue: return StoryState{.buttonTextKey = KeyOf(StorySticker::Development)};
-    case DevelopmentEpisode: return Begun(true, KeyOf(StorySticker::Development), !preview);
-    case Continue: return Begun(true, "Play", true);
-    case ContinueSpecialIssue: return Begun(false, "Play", true);
+    case DevelopmentSpecialIssue:
+        return StoryState{.buttonTextKey = KeyOf(StorySticker::Development)};
+    case DevelopmentEpisode:
+        return Begun(true, KeyOf(StorySticker::Development), !preview);
+    case Continue:
+        return Begun(true, "Play", true);
+    case ContinueSpecialIssue:
+        return Begun(false, "Play", true);
     case Completed:
-    case FakeCompleted: return Begun(false, KeyOf(StorySticker::Completed), !preview);
+    case FakeCompleted:
+        return Begun(false, KeyOf(StorySticker::Completed), !preview);
     case New:
     case SpecialIssue:
-        return StoryState{.showsEpisode = true, .buttonTextKey = "Play", .play = true, .info = true, .slots = stage == New};
-    case None: break;
+        return StoryState{
+            .showsEpisode = true, .buttonTextKey = "Play", .play = true, .info = true, .slots = stage == New};
+    case None:
+        break;
     }
     return std::nullopt;
 }

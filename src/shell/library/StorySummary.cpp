@@ -11,7 +11,8 @@ namespace Shell {
 
 using Engine::Localization::Translate;
 
-StorySummary::StorySummary(Use use, const Episodes::Cover& cover, const Data::Story& story, Engine::SignalBus& signalBus)
+StorySummary::StorySummary(Use use, const Episodes::Cover& cover, const Data::Story& story,
+                           Engine::SignalBus& signalBus)
     : _use(use), _cover(cover), _story(story) {
     signalBus.Subscribe<Data::ActiveSlotChangedSignal>(*this, [this](const Data::ActiveSlotChangedSignal& signal) {
         if (signal.StoryID == _story.Id) {

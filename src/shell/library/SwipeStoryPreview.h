@@ -20,8 +20,13 @@ public:
     SwipeStoryPreview(std::vector<SwipePosterData*> swipes, int openingSlot, StoryPreview::Factory& storyPreview,
                       Episodes::Reboot::Factory& reboot, StoryAdditionalInformation::Factory& additionalInformation,
                       Episodes::EpisodeLoader& loader)
-        : _swipes(std::move(swipes)), _storyPreview(storyPreview), _reboot(reboot),
-          _additionalInformation(additionalInformation), _loader(loader) { GetPosterIndex(openingSlot); }
+        : _swipes(std::move(swipes)),
+          _storyPreview(storyPreview),
+          _reboot(reboot),
+          _additionalInformation(additionalInformation),
+          _loader(loader) {
+        GetPosterIndex(openingSlot);
+    }
 
     /// Gives the buttons to that slot's story. A slot without one changes nothing.
     Q_INVOKABLE void GetPosterIndex(int index);

@@ -7,7 +7,7 @@
 namespace Shell {
 
 void BottomMenu::OpenBonuses() {
-    _guard.TryCreate([] {});
+    _guard.TryCreate([this] { _bonusMenu.Create(true); });
 }
 
 void BottomMenu::OpenAvatar() {

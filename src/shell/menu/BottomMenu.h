@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/container/Container.h"
+#include "economy/bonus/BonusMenu.h"
 #include "shell/menu/OfflineWindow.h"
 
 namespace Ui {
@@ -15,8 +15,8 @@ class BottomMenu : public Ui::Widget {
     QML_UNCREATABLE("Made by the main menu")
 
 public:
-    BottomMenu(Ui::UIBuildGuard& guard, OfflineWindow::Factory& offlineWindow)
-        : _guard(guard), _offlineWindow(offlineWindow) {}
+    BottomMenu(Ui::UIBuildGuard& guard, Economy::BonusMenu::Factory& bonusMenu, OfflineWindow::Factory& offlineWindow)
+        : _guard(guard), _bonusMenu(bonusMenu), _offlineWindow(offlineWindow) {}
 
     Q_INVOKABLE void OpenBonuses();
     Q_INVOKABLE void OpenAvatar();
@@ -24,6 +24,7 @@ public:
 
 private:
     Ui::UIBuildGuard& _guard;
+    Economy::BonusMenu::Factory& _bonusMenu;
     OfflineWindow::Factory& _offlineWindow;
 };
 

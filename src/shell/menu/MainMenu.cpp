@@ -1,5 +1,7 @@
 #include "shell/menu/MainMenu.h"
 
+#include "economy/ads/WatchAdButtonView.h"
+#include "economy/counters/CurrencyUI.h"
 #include "shell/library/CoverController.h"
 #include "shell/library/PreviewUpdate.h"
 #include "shell/menu/BottomMenu.h"
@@ -12,6 +14,8 @@ void MainMenu::OnCreated() {
     AddAt<TimeSwap>("sky");
     Ui::MakeAt<CoverController>(*this, "library", _context);
     Ui::MakeAt<BottomMenu>(*this, "bottomMenu", _context);
+    _context.Resolve<Economy::CurrencyUI::Factory>().Create(&Child("counters"));
+    _context.Resolve<Economy::WatchAdButtonView::Factory>().Create(&Child("adOffer"));
 
     PreviewUpdate::OnPreviewUpdate().Subscribe(*this, [this](bool open) {
         _topMenuActive = !open;
