@@ -22,14 +22,18 @@ Panel {
         anchors { left: picture.right; right: button.left; margins: 10; verticalCenter: parent.verticalCenter }
 
         RichLabel {
-            width: parent.width
-            text: qsTr("Ads.Offer") + ` + ${card.self.reward} <sprite=0>`
-            font: Style.bodyBold
+            text: `+${card.self.reward} <sprite=0>`
+            font { family: Style.sans; pixelSize: 28; bold: true }
         }
 
         TextLabel {
             width: parent.width
-            text: qsTr("Ads.Next") + " " + card.self.countingDownText
+            text: qsTr("Ads.Offer")
+            font: Style.captionBold
+        }
+
+        RichLabel {
+            text: "<sprite name=clock> " + card.self.countingDownText
             font: Style.caption
             color: Style.textMuted
         }

@@ -4,7 +4,7 @@
 #include "data/gamedata/GameBalance.h"
 #include "data/records/Player.h"
 #include "economy/common/Allowance.h"
-#include "economy/common/Overlay.h"
+#include "ui/base/ScopedPlug.h"
 #include "economy/common/Rewards.h"
 #include "engine/async/Wait.h"
 #include "engine/localization/Localization.h"
@@ -109,7 +109,7 @@ Task<> WatchAdLogic::CountDown(DateTime nextRefillTime, Countdown kind) {
 }
 
 Task<> WatchAdLogic::WatchAdAsync() {
-    const Overlay overlay(_plugScreenFactory);
+    const Ui::ScopedPlug overlay(_plugScreenFactory);
     ShowPreparing();
     const Ui::AdReport report = co_await Ui::ShowRewardedAd(_adManager);
     Engine::Log::Warning("show: {0}, rewarded: {1}", report.shown, report.rewarded);

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillmere.Economy
-import Quillmere.Ui
 
 Row {
     id: counters

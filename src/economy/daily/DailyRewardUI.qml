@@ -12,7 +12,7 @@ Rectangle {
     readonly property bool claimed: dayState === DailyRewardsCalendarAwards.CLAIMED
 
     objectName: (today ? "today" : claimed ? "claimed" : "later") + day
-    height: 58
+    height: 66
     radius: Style.controlRadius
     color: tones.getColor(today ? 0 : claimed ? 1 : 2)
     border.width: today ? 2 : 1
@@ -33,18 +33,19 @@ Rectangle {
         colors: [Style.accent, Style.faded(Style.accent, 0.16), Style.surfaceSunken, Style.accentText]
     }
 
-    Row {
+    Column {
         anchors.centerIn: parent
-        spacing: 8
+        spacing: 2
 
         TextLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: cell.day
-            font: Style.bodyBold
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Display.format(qsTr("DailyRewards.Day"), [cell.day])
+            font { family: Style.sans; pixelSize: 15; bold: true }
             color: cell.today ? Style.textOnAccent : cell.claimed ? Style.accentText : Style.textMuted
         }
 
         Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
             name: cell.claimed ? "check" : "coin"
             size: 30
             color: tones.getColor(3)

@@ -14,11 +14,11 @@ PopupFrame {
 
     Item {
         width: parent.width
-        height: 130
+        height: 140
 
         Radiance {
             anchors.centerIn: prize
-            width: 150
+            width: 146
         }
 
         Picture {

@@ -1,11 +1,11 @@
 #include "economy/promo/PromocodeChecker.h"
 
-#include "data/online/ConnectivityManager.h"
-#include "economy/common/Overlay.h"
+#include "ui/base/ScopedPlug.h"
 #include "economy/common/Rewards.h"
 #include "engine/localization/Localization.h"
 #include "platform/account/IPlayerAccount.h"
 #include "ui/modal/ModalManager.h"
+#include "ui/modal/Prompts.h"
 
 namespace Economy {
 
@@ -20,8 +20,8 @@ void PromocodeChecker::ShowInput(const QString& code) {
 }
 
 Task<> PromocodeChecker::PromoAsync(QString code) {
-    const Overlay overlay(_plugScreenFactory);
-    co_await ConnectedAsync();
+    const Ui::ScopedPlug overlay(_plugScreenFactory);
+    co_await Ui::WaitForConnection(_connectivity);
     const std::optional<PromocodeData> promocode = co_await Check(code);
     if (!promocode) {
         ModalManager::Show("Promocode.VPN", {{"OK"}});
@@ -29,14 +29,6 @@ Task<> PromocodeChecker::PromoAsync(QString code) {
         ModalManager::Show("promoNo", {{"OK"}});
     } else {
         co_await ApplyPromocode(*promocode);
-    }
-}
-
-Task<> PromocodeChecker::ConnectedAsync() {
-    while (!co_await _connectivity.TestConnectionAsync()) {
-        const Engine::CompletionSource<> retry;
-        ModalManager::Show("Internet", {{"Retry", [retry] { retry.SetResult(); }}});
-        co_await retry.GetFuture();
     }
 }
 

@@ -40,8 +40,6 @@ Q_SIGNALS:
 
 private:
     Engine::Task<> PromoAsync(QString code);
-    /// Done once there is a connection.
-    Engine::Task<> ConnectedAsync();
     /// Nothing when the code could not be checked.
     Engine::Task<std::optional<PromocodeData>> Check(QString code);
     Engine::Task<> ApplyPromocode(PromocodeData promocode);

@@ -39,7 +39,6 @@ PopupFrame {
         maximumLength: 64
         font: Style.bodyBold
         placeholderText: qsTr("Promocode.Placeholder")
-        horizontalAlignment: TextInput.AlignHCenter
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         onAccepted: popup.submit()
 

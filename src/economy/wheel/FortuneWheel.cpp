@@ -2,7 +2,7 @@
 
 #include "data/currency/ICurrencyService.h"
 #include "data/records/Player.h"
-#include "economy/common/Overlay.h"
+#include "ui/base/ScopedPlug.h"
 #include "economy/common/Rewards.h"
 #include "economy/common/Time.h"
 #include "engine/core/MainLoop.h"
@@ -161,7 +161,7 @@ Task<> FortuneWheel::PayPrize() {
 Task<> FortuneWheel::GetPrize() {
     const Sector& sector = _wheel.sectors[_owed->sector];
     {
-        const Overlay overlay(_plugScreenFactory);
+        const Ui::ScopedPlug overlay(_plugScreenFactory);
         co_await PayPrize();
     }
     PlayEffect("reward");
