@@ -4,12 +4,12 @@
 #include "data/gamedata/GameBalance.h"
 #include "data/records/Player.h"
 #include "economy/common/Allowance.h"
-#include "ui/base/ScopedPlug.h"
 #include "economy/common/Rewards.h"
 #include "engine/async/Wait.h"
 #include "engine/localization/Localization.h"
 #include "platform/ads/IAdManager.h"
 #include "ui/ads/RewardedAd.h"
+#include "ui/base/ScopedPlug.h"
 #include "ui/modal/ModalManager.h"
 
 namespace Economy {

@@ -1,9 +1,9 @@
 #include "economy/promo/PromocodeChecker.h"
 
-#include "ui/base/ScopedPlug.h"
 #include "economy/common/Rewards.h"
 #include "engine/localization/Localization.h"
 #include "platform/account/IPlayerAccount.h"
+#include "ui/base/ScopedPlug.h"
 #include "ui/modal/ModalManager.h"
 #include "ui/modal/Prompts.h"
 

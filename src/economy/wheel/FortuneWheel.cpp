@@ -2,7 +2,6 @@
 
 #include "data/currency/ICurrencyService.h"
 #include "data/records/Player.h"
-#include "ui/base/ScopedPlug.h"
 #include "economy/common/Rewards.h"
 #include "economy/common/Time.h"
 #include "engine/core/MainLoop.h"
@@ -10,6 +9,7 @@
 #include "engine/localization/Localization.h"
 #include "platform/ads/IAdManager.h"
 #include "ui/ads/RewardedAd.h"
+#include "ui/base/ScopedPlug.h"
 #include "ui/modal/ModalManager.h"
 
 namespace Economy {
