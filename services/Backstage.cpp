@@ -26,4 +26,9 @@ Engine::Json Backstage::Reports(const QString& kind) {
     return reports;
 }
 
+bool Backstage::SpendCode(const Engine::Json& claims) {
+    return database.Find("INSERT OR IGNORE INTO usedCodes VALUES (?) RETURNING id", {Engine::TextOf(claims, "jti")})
+        .has_value();
+}
+
 } // namespace Services

@@ -15,6 +15,9 @@ struct Backstage {
     void Report(const QString& kind, const Engine::Json& body);
     Engine::Json Reports(const QString& kind);
 
+    /// False when the code with these claims has been spent before.
+    bool SpendCode(const Engine::Json& claims);
+
     const Options options;
     const Engine::Clock& clock;
     Database database;

@@ -8,6 +8,10 @@ namespace {
 constexpr std::pair<const char*, Response (*)(Backstage&, const Request&)> HttpServices[] = {
     {"account", ServeAccount},
     {"remoteConfig", ServeRemoteConfig},
+    {"signIn", ServeSignIn},
+    {"googleAuth", ServeGoogleAuth},
+    {"vkAuth", ServeVKAuth},
+    {"storeAuth", ServeStoreAuth},
     {"keyValue", ServeKeyValue},
     {"functions", ServeFunctions},
     {"analytics", ServeAnalytics},

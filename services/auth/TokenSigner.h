@@ -9,6 +9,7 @@ namespace Services {
 namespace Audience {
 inline constexpr auto Access = "access";
 inline constexpr auto AccountRefresh = "account-refresh";
+inline constexpr auto AuthorizationCode = "authorization-code";
 inline constexpr auto CustomToken = "custom-token";
 inline constexpr auto DatabaseAccess = "database";
 inline constexpr auto DatabaseRefresh = "database-refresh";

@@ -4,8 +4,6 @@
 namespace Services {
 namespace {
 
-constexpr auto StoreProvider = "google-play-games";
-
 struct Identity {
     QString provider;
     QString subject;
@@ -18,8 +16,7 @@ Identity Prove(Backstage& backstage, const Json& body) {
     if (!claims || Engine::TextOf(*claims, "iss") != provider) {
         throw Refusal(400, "The provider did not issue this token, or it has run out", "INVALID_TOKEN");
     }
-    if (provider == StoreProvider && !backstage.database.Find("INSERT OR IGNORE INTO usedCodes VALUES (?) RETURNING id",
-                                                              {Required(*claims, "jti")})) {
+    if (provider == StoreProvider && !backstage.SpendCode(*claims)) {
         throw Refusal(400, "This code has been used", "INVALID_TOKEN");
     }
     return {provider, Required(*claims, "sub")};

@@ -15,6 +15,11 @@ Response ServeKeyValue(Backstage& backstage, const Request& request);
 Response ServeFunctions(Backstage& backstage, const Request& request);
 Response ServeAnalytics(Backstage& backstage, const Request& request);
 
+Response ServeSignIn(Backstage& backstage, const Request& request);
+Response ServeGoogleAuth(Backstage& backstage, const Request& request);
+Response ServeVKAuth(Backstage& backstage, const Request& request);
+Response ServeStoreAuth(Backstage& backstage, const Request& request);
+
 Response ServeRealtimeDatabase(Backstage& backstage, const Request& request);
 Response ServeEventStream(Backstage& backstage, const Request& request);
 /// Answers the frames of one connection for as long as it lasts.
@@ -31,5 +36,6 @@ Response ServeBackupGeoLocation(Backstage& backstage, const Request& request);
 Response ServeProbe(Backstage& backstage, const Request& request);
 
 inline constexpr auto DataServerName = "dataServer";
+inline constexpr auto StoreProvider = "google-play-games";
 
 } // namespace Services

@@ -24,6 +24,12 @@ struct Endpoints {
     QString primaryStorage;
     QString mirrorStorage;
     QString signIn;
+    /// The hosts of the providers' sign-in pages.
+    QString googleAuth;
+    QString vkAuth;
+    QString storeAuth;
+    /// Who is signed in to the test store. Empty for nobody.
+    QString storePlayer;
     QString time;
     QString backupTime;
     QString backupTimeKey;

@@ -2,6 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "platform/account/PlayerAccountClient.h"
+#include "platform/browser/DesktopBrowserAuth.h"
 #include "platform/cloud/AnalyticsClient.h"
 #include "platform/cloud/FunctionsClient.h"
 #include "platform/cloud/KeyValueClient.h"
@@ -10,6 +11,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/http/HttpClient.h"
+#include "platform/store/TestStoreSignIn.h"
 #include "platform/websocket/WebSocketFactory.h"
 
 namespace Platform {
@@ -21,6 +23,8 @@ void PlatformInstaller::InstallBindings(Engine::Container& container) const {
     container.BindSingle<IHttpClient, HttpClient>();
     container.BindSingle<IWebSocketFactory, WebSocketFactory>();
     container.BindSingle<IPlayerAccount, PlayerAccountClient>();
+    container.BindSingle<IBrowserAuth, DesktopBrowserAuth>();
+    container.BindSingle<IStoreSignIn, TestStoreSignIn>();
     container.BindSingle<IRemoteConfig, RemoteConfigClient>();
     container.BindSingle<IKeyValueStore, KeyValueClient>();
     container.BindSingle<IFunctions, FunctionsClient>();

@@ -1,3 +1,6 @@
+#include "platform/browser/DesktopBrowserAuth.h"
+#include "platform/browser/UrlScheme.h"
+#include "platform/device/IDevice.h"
 #include "shell/app/Application.h"
 #include "shell/app/DesktopSession.h"
 #include "shell/app/QtMessages.h"
@@ -15,6 +18,7 @@ constexpr auto Usage = R"(Usage: quillmere [--config FILE] [--data-dir DIR] [--c
   --config FILE     overrides single keys of config/default.json
   --data-dir DIR    where saves, settings and downloads are kept
   --content PACKED  the packed content that the embedded services host
+  --open-url URL    hands a sign-in over to the running game; the browser does this
 )";
 
 /// Qt would abort with a page of advice.
@@ -26,6 +30,7 @@ void RequireDisplay() {
 
 int Play(int argc, char** argv) {
     QCommandLineParser parser;
+    parser.addOption({Platform::OpenUrlOption, {}, "URL"});
     Shell::Options options = Shell::Options::Parse(parser, argc, argv);
     if (parser.isSet("help")) {
         std::cout << Usage;
@@ -33,6 +38,11 @@ int Play(int argc, char** argv) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         throw Engine::Error("unexpected argument \"{0}\"; --help lists the options", parser.positionalArguments()[0]);
+    }
+    if (parser.isSet(Platform::OpenUrlOption)) {
+        const QCoreApplication qt(argc, argv);
+        Platform::DesktopBrowserAuth::Deliver(Platform::AppId, parser.value(Platform::OpenUrlOption));
+        return 0;
     }
 
     RequireDisplay();

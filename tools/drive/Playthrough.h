@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "shell/app/Application.h"
+#include "tools/pilot/Browser.h"
 #include "tools/pilot/Pilot.h"
 
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@ public:
     Engine::ManualClock clock;
     Engine::SteppedDriver driver{clock};
     Pilot pilot{driver};
+    Browser browser{driver};
     /// Set by the verbs that end the script.
     bool finished = false;
 

@@ -108,6 +108,10 @@ void EndAd(Playthrough& play, const QString& how) {
     play.driver.Step(2); // The ad leaves the screen and its report arrives.
 }
 
+void SignInInBrowser(Playthrough& play, const QString& name) {
+    play.browser.ComeBack(Finish(play, Browser::SignIn(play.browser.TakePage(), name)));
+}
+
 void Restart(Playthrough& play, const QString& how) {
     if (how == "quit") {
         play.Quit();

@@ -17,6 +17,7 @@ void SetPaused(Playthrough& play, bool paused);
 void SetFault(Playthrough& play, const QString& service, const QString& faultName);
 /// Ends the ad that is playing, or else the next one, in that way.
 void EndAd(Playthrough& play, const QString& how);
+void SignInInBrowser(Playthrough& play, const QString& name);
 void Restart(Playthrough& play, const QString& how);
 
 } // namespace Tools

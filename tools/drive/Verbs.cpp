@@ -69,6 +69,8 @@ const Verb verbs[] = {
      [](Playthrough& play, Words words) { SetFault(play, words[0], words[1]); }},
     {"ad", "finish|skip|fail", "ends the ad that is playing, or else the next one", Needs::Screen,
      [](Playthrough& play, Words words) { EndAd(play, words[0]); }},
+    {"browser", "NAME", "signs in under that name on the provider's page that the game has opened", Needs::Screen,
+     [](Playthrough& play, Words words) { SignInInBrowser(play, words[0]); }},
     {"quit", "", "closes the window and ends the script", Needs::Nothing,
      [](Playthrough& play, Words) { play.finished = true; }},
     {"kill", "", "ends the game without letting it save, and the script", Needs::Nothing,

@@ -18,6 +18,10 @@ using BackEnd = std::shared_ptr<IDatabaseService>;
 
 constexpr int RetryCount = Reconciler::RetryCount;
 
+struct WriteBan final : Engine::Owned {
+    Records which = Records::All;
+};
+
 struct State {
     ~State() { Release(); }
 
@@ -42,6 +46,7 @@ struct State {
     QString userID;
     /// The key of each server write that is under way.
     QStringList pendingWrites;
+    std::vector<std::shared_ptr<WriteBan>> bans;
     bool isConnected = true;
     int reconnectCount = 0;
     Engine::Event<bool> onReconnect;
@@ -62,6 +67,16 @@ const BackEnd& Required(const BackEnd& backEnd) {
         throw Engine::Error("The data back-end is not installed: sign in first.");
     }
     return backEnd;
+}
+
+bool IsRefused(const QString& path) {
+    const bool refused = std::ranges::any_of(Current().bans, [&](const auto& ban) {
+        return ban->IsActive() && (ban->which == Records::All || path != DataKeys::Player());
+    });
+    if (refused) {
+        Engine::Log::Warning("[DB] {0} is not written: the account is being switched.", path);
+    }
+    return refused;
 }
 
 /// Calls an operation of the back-end, which stays alive until the end even when it is replaced meanwhile.
@@ -215,13 +230,19 @@ Future<RawRead> DBProcessor::GetLocalRaw(const QString& path) {
 }
 
 Future<bool> DBProcessor::SetData(const QString& path, const QString& jsonData) {
+    if (IsRefused(path)) {
+        return Engine::Ready(false);
+    }
     StartOnLocalCopy(&IDatabaseService::SetData, path, jsonData, RetryCount);
     auto write = Call(Current().server, &IDatabaseService::SetData, path, jsonData, RetryCount);
     return Start(AsPending(path, PushLaterOnFailure(path, std::move(write))));
 }
 
 Future<> DBProcessor::SetLocalData(const QString& path, const SaveData& data) {
-    return Current().local ? Start(WriteLocal(Current().local, path, Engine::ToText(data.ToJson()))) : Engine::Ready();
+    if (!Current().local || IsRefused(path)) {
+        return Engine::Ready();
+    }
+    return Start(WriteLocal(Current().local, path, Engine::ToText(data.ToJson())));
 }
 
 Future<bool> DBProcessor::SetRaw(const QString& path, const QString& json) {
@@ -229,6 +250,9 @@ Future<bool> DBProcessor::SetRaw(const QString& path, const QString& json) {
 }
 
 void DBProcessor::SaveHandler(const QString& path, const QString& jsonData) {
+    if (IsRefused(path)) {
+        return;
+    }
     StartOnLocalCopy(&IDatabaseService::SaveHandler, path, jsonData);
     // This write has one try and no result, and the game may never wake again: it counts as failed from the start.
     Start(AsPending(path, Engine::AsTask(PushLater({path}))));
@@ -238,8 +262,18 @@ void DBProcessor::SaveHandler(const QString& path, const QString& jsonData) {
 }
 
 Future<> DBProcessor::DeleteData(const QString& path, int startKey, bool isSeasonLevel) {
+    if (IsRefused(path)) {
+        return Engine::Ready();
+    }
     StartOnLocalCopy(&IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
     return Start(AsPending(path, Call(Current().server, &IDatabaseService::DeleteData, path, startKey, isSeasonLevel)));
+}
+
+void DBProcessor::RefuseWrites(Engine::Owner& owner, Records which) {
+    auto& bans = Current().bans;
+    std::erase_if(bans, [](const auto& ban) { return !ban->IsActive(); });
+    bans.emplace_back(std::make_shared<WriteBan>())->which = which;
+    owner.Adopt(bans.back());
 }
 
 bool DBProcessor::HasPendingWrites() {

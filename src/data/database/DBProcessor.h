@@ -11,6 +11,8 @@ namespace Data {
 
 class ICurrencyService;
 
+enum class Records { All, OfStories };
+
 enum class DataSource { None, Server, Local };
 
 template <class Record>
@@ -85,6 +87,10 @@ public:
     static void SaveHandler(const QString& path, const QString& jsonData);
     /// `path` is "story/slot/" for seasons, or "story/slot/season/" for episodes.
     static Engine::Future<> DeleteData(const QString& path, int startKey, bool isSeasonLevel);
+
+    /// Until `owner` ends, writes and deletes of these records fail and touch nothing: what is in memory is not the
+    /// current user's. SetRaw, which only passes stored records on, still works.
+    static void RefuseWrites(Engine::Owner& owner, Records which);
 
     static bool HasPendingWrites();
     /// For the way out: done when the writes under way are, or after `seconds` of unscaled time.

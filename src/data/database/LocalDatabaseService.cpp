@@ -5,7 +5,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/time/DateTime.h"
 
-#include <QDir>
+#include <QDirIterator>
 
 namespace Data {
 namespace {
@@ -79,6 +79,19 @@ Task<> PauseBeforeRetry(int retriesLeft) {
 
 QString LocalDatabaseService::GetFilePath(const QString& path) const {
     return FolderOf(_userID) + '/' + path + ".json";
+}
+
+Engine::Future<> LocalDatabaseService::CopyMissingFrom(const QString& otherUserID) const {
+    const QString from = LocalFileHelper::GetFullPath(FolderOf(otherUserID));
+    const QString to = LocalFileHelper::GetFullPath(FolderOf(_userID));
+    return Engine::OnWorker([from, to, files = FileSystem::Current()] {
+        for (QDirIterator records(from, {"*.json"}, QDir::Files, QDirIterator::Subdirectories); records.hasNext();) {
+            const QString record = records.next();
+            if (const QString copy = to + '/' + QDir(from).relativeFilePath(record); !QFileInfo::exists(copy)) {
+                files->Write(copy, files->Read(record).value());
+            }
+        }
+    });
 }
 
 Task<bool> LocalDatabaseService::SignIn() {

@@ -13,6 +13,8 @@ public:
 
     /// Relative to the data folder. Raises an error when the user id cannot be a folder's name.
     QString GetFilePath(const QString& path) const;
+    /// Copies the other user's records under the keys where this one has none. Fails when a file cannot be copied.
+    Engine::Future<> CopyMissingFrom(const QString& otherUserID) const;
 
     Engine::Task<bool> SignIn() override;
     Engine::Task<bool> MigrateData() override { co_return false; }

@@ -1,5 +1,8 @@
 #include "shell/composition/MetaInstaller.h"
 
+#include "accounts/AuthServiceInstaller.h"
+#include "accounts/handlers/SystemBrowserAuthHandler.h"
+#include "accounts/reconnection/UserDisconnect.h"
 #include "data/currency/ClientCurrencyService.h"
 #include "data/currency/ConnectivityAwareCurrencyService.h"
 #include "data/database/DBProcessor.h"
@@ -110,11 +113,14 @@ void InstallBindings(Container& container) {
     BindServerTime(container);
     BindContent(container);
     BindCore(container);
+    container.BindSingle<Accounts::SystemBrowserAuthHandler::Factory>();
     BindConfigs(container);
     BindModalSystem(container);
     Economy::BindAdsSystem(container);
     BindLoadingSystem(container);
     container.BindSingle<Narrex::SetAutoClick::Factory>();
+    container.BindNewObject<Accounts::UserDisconnect>();
+    Accounts::AuthServiceInstaller::InstallBindings(container);
 }
 
 } // namespace Shell::MetaInstaller

@@ -1,9 +1,11 @@
 #include "shell/composition/Scenes.h"
 
+#include "accounts/login/AuthModeSelector.h"
 #include "data/records/SceneKeys.h"
 #include "engine/scene/SceneManager.h"
 #include "episodes/loading/Load.h"
 #include "episodes/loading/LoadingScreen.h"
+#include "shell/composition/BootSceneInstaller.h"
 #include "shell/composition/MenuInstaller.h"
 #include "ui/base/Widget.h"
 
@@ -11,7 +13,9 @@ namespace Shell {
 namespace {
 
 void BuildBootScene(Engine::Scene& scene) {
+    BootSceneInstaller::InstallBindings(scene.Context());
     scene.Add<Ui::Widget>("BootPicture").SetTemplate("BootPicture");
+    scene.Add<Accounts::AuthModeSelector>(scene.Add<Episodes::LoadingScreen>());
 }
 
 void BuildLoadingScene(Engine::Scene& scene) {

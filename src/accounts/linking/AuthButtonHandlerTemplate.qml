@@ -1,0 +1,13 @@
+import QtQuick
+import Quillmere.Accounts
+import Quillmere.Ui
+
+TextButton {
+    required property AuthButtonHandler self
+
+    objectName: self.key
+    width: parent ? parent.width : 0
+    kind: TextButton.Secondary
+    text: `<sprite name="${self.key}"> ${qsTr(self.labelKey)}`
+    onClicked: self.Click()
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Quillmere.Accounts
+import Quillmere.Ui
+
+TextButton {
+    required property AuthButtonPlug self
+
+    objectName: "authPlug"
+    width: parent ? parent.width : 0
+    kind: TextButton.Secondary
+    iconName: "offline"
+    text: qsTr("Auth.Button.Plug")
+    onClicked: self.OnButtonClicked()
+}

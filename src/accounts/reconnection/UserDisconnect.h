@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/base/PlugScreen.h"
+
+namespace Data {
+class IServerTimeProvider;
+}
+
+namespace Accounts {
+
+/// Covers the game while the database back-end has no connection, and keeps asking it to reconnect.
+/// It also brings the server time up to date when the player comes back to the game.
+class UserDisconnect : public Engine::SceneObject {
+public:
+    static constexpr int RECONNECT_COUNT_MAX = 5;
+    static constexpr double RECONNECT_WAIT_TIME = 15;
+
+    UserDisconnect(Data::IServerTimeProvider& serverTime, Ui::PlugScreen::Factory& plugScreenFactory)
+        : SceneObject("UserDisconnect"), _serverTime(serverTime), _plugScreenFactory(plugScreenFactory) {}
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    void OnReconnect(bool connect);
+    Engine::Task<> Reconnect();
+    /// False when the back-end has reported more than `lossLimit` losses in a row.
+    Engine::Task<bool> TryGoOnline(int lossLimit);
+
+    Data::IServerTimeProvider& _serverTime;
+    Ui::PlugScreen::Factory& _plugScreenFactory;
+    /// Owns the routine that holds the overlay.
+    Engine::Owner _reconnecting;
+};
+
+} // namespace Accounts

@@ -1,0 +1,14 @@
+#include "shell/composition/BootSceneInstaller.h"
+
+#include "accounts/login/OfflinePlayerAuth.h"
+#include "accounts/login/OnlinePlayerAuth.h"
+
+namespace Shell::BootSceneInstaller {
+
+void InstallBindings(Engine::Container& container) {
+    container.BindSingle<Accounts::AuthScreen::Factory>();
+    container.BindSingle<Accounts::OnlinePlayerAuth>();
+    container.BindSingle<Accounts::OfflinePlayerAuth>();
+}
+
+} // namespace Shell::BootSceneInstaller

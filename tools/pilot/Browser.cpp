@@ -1,0 +1,62 @@
+#include "tools/pilot/Browser.h"
+
+#include "platform/Locate.h"
+#include "platform/browser/DesktopBrowserAuth.h"
+#include "platform/device/IDevice.h"
+#include "platform/http/IHttpClient.h"
+#include "platform/http/Url.h"
+
+#include <QDesktopServices>
+
+namespace Tools {
+namespace {
+
+constexpr std::array WebSchemes{"http", "https"};
+constexpr double PatienceSeconds = 5;
+
+} // namespace
+
+Browser::Browser(Engine::SteppedDriver& driver) : _driver(driver) {
+    for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+        qputenv(folder, QFile::encodeName(Home()));
+    }
+    for (const char* scheme : WebSchemes) {
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+}
+
+Browser::~Browser() {
+    std::ranges::for_each(WebSchemes, QDesktopServices::unsetUrlHandler);
+}
+
+QUrl Browser::TakePage() {
+    if (!_driver.StepUntil([this] { return !_page.isEmpty(); }, PatienceSeconds)) {
+        throw Engine::Error("the game has opened no page");
+    }
+    return std::exchange(_page, {});
+}
+
+Engine::Task<QString> Browser::SignIn(QUrl page, QString name) {
+    QString url = page.toString(QUrl::FullyEncoded) + "&login=" + Platform::Escaped(name);
+    while (url.startsWith("http")) {
+        const auto answer =
+            co_await Platform::Locate<Platform::IHttpClient>().Send({.url = url, .followRedirects = false});
+        if (!answer.headers.contains("location")) {
+            throw Engine::Error("{0} answered {1}: {2}", Platform::WithoutQuery(url), answer.status,
+                                QString(answer.body));
+        }
+        url = answer.headers["location"];
+    }
+    co_return url;
+}
+
+void Browser::ComeBack(const QString& url) {
+    Platform::DesktopBrowserAuth::Deliver(Platform::AppId, url);
+    _driver.StepUntil([this] { return !IsGameWaiting(); }, PatienceSeconds);
+}
+
+bool Browser::IsGameWaiting() const {
+    return !QDir(Home()).entryList({"*.socket"}, QDir::System).isEmpty();
+}
+
+} // namespace Tools
