@@ -121,6 +121,16 @@ TEST_F(Daily, TheBonusMenuCountsDownToMidnightAndCatchesUpAfterAPause) {
     EXPECT_FALSE(pilot.Controls().contains("dailyReward"));
 }
 
+TEST_F(Daily, TheBonusMenuGivesAFirstRewardThatWasNotClaimed) {
+    auto& factory = OpenMenu().Resolve<BonusMenu::Factory>();
+    Record().lastDailyReward.clear();
+    factory.Create();
+    pilot.Tap("Get it");
+    pilot.Tap("@collect");
+    EXPECT_EQ(Saved().coins, 150);
+    EXPECT_TRUE(Shows("11:59:5"));
+}
+
 TEST_F(Daily, TheFirstRewardIsPaidOnceWhenTheMenuAndTheButtonBothClaim) {
     const Engine::CompletionSource<> answer;
     Server().answering = answer.GetFuture();

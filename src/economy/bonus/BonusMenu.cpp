@@ -51,10 +51,14 @@ Engine::Task<> BonusMenu::CheckdailyRewardsAsync() {
 
 Engine::Task<> BonusMenu::CheckRewards() {
     const Engine::DateTime now = co_await GetLocalTime(_time);
-    // The record's own text, for the main menu may have claimed since the button was enabled.
-    _dailyRewardsFactory.Create(now, Player::PlayerData().lastDailyReward).CheckRewards();
+    if (!Player::PlayerData().lastDailyReward.isEmpty()) {
+        Refresh(); // The main menu has claimed since the button was enabled.
+        co_return;
+    }
+    DailyRewards& dailyRewards = _dailyRewardsFactory.Create(now, {});
+    dailyRewards.OnClaimPrize.Subscribe(*this, [this] { Refresh(); });
+    dailyRewards.CheckRewards();
     Engine::Log::Info("До следующей награды осталось: 0 часов, 0 минут, 0 секунд.");
-    Refresh();
 }
 
 void BonusMenu::ShowDailyButton(bool canClaim, const QString& text) {
