@@ -103,6 +103,19 @@ void Playthrough::Kill() {
     }
 }
 
+void Playthrough::ChangeDevice() {
+    if (!_throwawayFolder) {
+        throw Engine::Error("that would erase {0}; leave out --data-dir", options.dataFolder);
+    }
+    Quit();
+    const QStringList files = ReadFolder(options.dataFolder).keys();
+    for (const QString& path : files) {
+        if (!path.startsWith(options.dataFolder + "/services/")) {
+            QFile::remove(path);
+        }
+    }
+}
+
 QStringList Playthrough::TakeUnexpectedErrors() {
     const std::scoped_lock lock(_errorsMutex);
     QStringList errors = std::exchange(_errors, {});

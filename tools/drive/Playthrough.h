@@ -30,6 +30,8 @@ public:
     void Quit();
     /// Ends the run so that nothing it would write on the way out is kept.
     void Kill();
+    /// Quits, and leaves nothing but what the services hold. Raises an error on a data folder of the caller's.
+    void ChangeDevice();
 
     /// Errors in the log that contain `text` are part of the script's plot.
     void AllowError(const QString& text) { _allowedErrors.append(text); }

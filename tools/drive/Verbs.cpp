@@ -80,6 +80,8 @@ const Verb verbs[] = {
      }},
     {"restart", "[quit|kill]", "ends the run; the next step that needs the game starts it on the same data",
      Needs::Nothing, [](Playthrough& play, Words words) { Restart(play, words.value(0, "quit")); }},
+    {"new-device", "", "quits; the next run is a first one, on another device with the same services", Needs::Nothing,
+     [](Playthrough& play, Words) { play.ChangeDevice(); }},
     {"config", "FILE|{JSON}", "overrides configuration keys from the next start on", Needs::Nothing,
      [](Playthrough& play, Words words) {
          const QString& source = words[0];
