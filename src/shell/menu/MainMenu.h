@@ -16,6 +16,8 @@ class MainMenu : public Ui::Widget {
 public:
     explicit MainMenu(Engine::Container& context) : _context(context) {}
 
+    Q_INVOKABLE void OpenSettings();
+
 Q_SIGNALS:
     void topMenuActiveChanged();
 

@@ -34,9 +34,26 @@ Item {
         }
 
         Row {
-            objectName: "topButtons"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: 10
+
+            Chip {
+                objectName: "offlineIndicator"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: false
+                iconName: "offline"
+                text: qsTr("Menu.Offline")
+            }
+
+            Row {
+                objectName: "inboxPlace"
+            }
+
+            IconButton {
+                objectName: "settings"
+                iconName: "settings"
+                onClicked: menu.self.OpenSettings()
+            }
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/settings/SettingsManager.h"
 #include "engine/content/AssetSet.h"
+#include "shell/settings/Settings.h"
 #include "story/audio/MusicManager.h"
 #include "story/engine/NarrexManager.h"
 
@@ -13,10 +13,8 @@ private:
     static constexpr double FadeSeconds = 0.5;
 
     void OnFirstFrame() override {
-        const Data::SettingsData& settings = Data::SettingsManager::SettingsData();
+        Settings::ApplyVolumes();
         Narrex::MusicManager& music = Narrex::NarrexManager::Instance()->GetMusicManager();
-        music.SetMusicVolume(settings.musicVolume ? 1 : 0);
-        music.SetSoundVolume(settings.soundVolume ? 1 : 0);
         music.PlayMusic(Engine::ShippedAssets().FindClip("audio/menu"), true, FadeSeconds, 0);
     }
 };

@@ -30,30 +30,9 @@ TapArea {
         text: toggle.text
     }
 
-    Rectangle {
+    SwithToggle {
         id: track
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        width: 60
-        height: 34
-        radius: 17
-        color: toggle.isOn ? Style.accent : Style.surfaceSunken
-        border.color: toggle.isOn ? Style.accentDeep : Style.outline
-
-        Behavior on color {
-            ColorAnimation { duration: Style.quick }
-        }
-
-        Rectangle {
-            x: toggle.isOn ? 30 : 4
-            y: 4
-            width: 26
-            height: 26
-            radius: 13
-            color: toggle.isOn ? Style.textOnArt : Style.textMuted
-
-            Behavior on x {
-                NumberAnimation { duration: Style.quick; easing.type: Easing.OutQuad }
-            }
-        }
+        isOn: toggle.isOn
     }
 }

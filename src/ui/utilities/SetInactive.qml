@@ -1,0 +1,10 @@
+import QtQuick
+
+// For a control that hides something.
+QtObject {
+    required property Item go
+
+    function setObjInactive() {
+        go.visible = false;
+    }
+}

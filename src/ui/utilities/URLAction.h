@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Locate.h"
+#include "platform/system/ISystemApps.h"
+
+namespace Ui {
+
+/// For a control that opens a fixed link.
+class URLAction : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url MEMBER _url)
+
+public:
+    Q_INVOKABLE void OpenURL() const { Platform::Locate<Platform::ISystemApps>().OpenURL(_url); }
+
+private:
+    QString _url;
+};
+
+} // namespace Ui
