@@ -11,7 +11,10 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/http/HttpClient.h"
+#include "platform/push/TestPushService.h"
+#include "platform/store/TestReviewManager.h"
 #include "platform/store/TestStoreSignIn.h"
+#include "platform/system/DesktopSystemApps.h"
 #include "platform/websocket/WebSocketFactory.h"
 
 namespace Platform {
@@ -25,6 +28,9 @@ void PlatformInstaller::InstallBindings(Engine::Container& container) const {
     container.BindSingle<IPlayerAccount, PlayerAccountClient>();
     container.BindSingle<IBrowserAuth, DesktopBrowserAuth>();
     container.BindSingle<IStoreSignIn, TestStoreSignIn>();
+    container.BindSingle<IReviewManager, TestReviewManager>();
+    container.BindSingle<IPushService, TestPushService>();
+    container.BindSingle<ISystemApps, DesktopSystemApps>();
     container.BindSingle<IRemoteConfig, RemoteConfigClient>();
     container.BindSingle<IKeyValueStore, KeyValueClient>();
     container.BindSingle<IFunctions, FunctionsClient>();

@@ -10,7 +10,9 @@ class TestPushService final : public IPushService {
 public:
     void Initialize(const QString& appId) override { Engine::Log::Info("[Push] Initialized for {0}", appId); }
     bool HasPermission(const QString&) const override { return false; }
-    void RequestPermission(const QString& permission) override { Engine::Log::Info("[Push] Requested {0}", permission); }
+    void RequestPermission(const QString& permission) override {
+        Engine::Log::Info("[Push] Requested {0}", permission);
+    }
 };
 
 } // namespace Platform

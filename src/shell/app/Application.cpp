@@ -8,6 +8,7 @@
 #include "services/EmbeddedServices.h"
 #include "shell/composition/MetaInstaller.h"
 #include "shell/composition/Scenes.h"
+#include "shell/tools/LogFile.h"
 
 #include <QDir>
 
@@ -25,6 +26,9 @@ QString PrepareDataFolder(const QString& folder) {
 
 Application::Application(const Options& options, const Engine::Clock& clock, std::uint64_t seed)
     : _config(options.config), _runtime(PrepareDataFolder(options.dataFolder), clock, seed) {
+    if (_config.Flag("LogMessages")) {
+        _logFile = std::make_unique<LogFile>();
+    }
     if (Platform::Endpoints::WantsEmbedded(_config)) {
         Services::Options hosting{.dataFolder = _runtime.DataFolder() + "/services"};
         if (!options.contentFolder.isEmpty()) {

@@ -10,6 +10,8 @@ class EmbeddedServices;
 
 namespace Shell {
 
+class LogFile;
+
 /// One run of the whole game, which begins with the boot scene once someone drives the main loop.
 /// Destroying it and making another is a restart.
 class Application {
@@ -27,6 +29,8 @@ public:
 private:
     Engine::Config _config;
     std::unique_ptr<Services::EmbeddedServices> _services;
+    /// Before the runtime, so that it also hears the end of the run.
+    std::unique_ptr<LogFile> _logFile;
     Engine::Runtime _runtime;
 };
 

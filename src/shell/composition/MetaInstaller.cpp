@@ -28,7 +28,9 @@
 #include "episodes/loading/SceneDoors.h"
 #include "episodes/saves/SaveDataLoader.h"
 #include "platform/http/HttpContentTransport.h"
+#include "shell/composition/FeatureInstallers.h"
 #include "shell/composition/StorySceneBuilder.h"
+#include "shell/settings/Settings.h"
 #include "story/hud/SetAutoClick.h"
 #include "ui/base/PlugScreen.h"
 #include "ui/base/UIBuildGuard.h"
@@ -74,6 +76,8 @@ void BindContent(Container& container) {
 void BindCore(Container& container) {
     container.BindNewObject<Ui::LocalizationRoot>();
     container.BindNewObject<Data::SettingsManager>();
+    container.BindSingle<Settings::Factory>(QString(Settings::StoryTemplate));
+    container.BindSingle<Narrex::ISettingsDoor, SettingCreator>();
     container.BindSingle<Data::GameBalance>();
     container.BindSingle<Data::StoryList>();
     container.BindSingle<Data::GameDataLoader>();
@@ -121,6 +125,8 @@ void InstallBindings(Container& container) {
     container.BindSingle<Narrex::SetAutoClick::Factory>();
     container.BindNewObject<Accounts::UserDisconnect>();
     Accounts::AuthServiceInstaller::InstallBindings(container);
+    NotificationServiceInstaller::InstallBindings(container);
+    RatingInstaller::InstallBindings(container);
 }
 
 } // namespace Shell::MetaInstaller

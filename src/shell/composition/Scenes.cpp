@@ -3,10 +3,13 @@
 #include "accounts/login/AuthModeSelector.h"
 #include "data/records/SceneKeys.h"
 #include "engine/scene/SceneManager.h"
+#include "episodes/delivery/InitialSceneKeySeeder.h"
 #include "episodes/loading/Load.h"
 #include "episodes/loading/LoadingScreen.h"
 #include "shell/composition/BootSceneInstaller.h"
 #include "shell/composition/MenuInstaller.h"
+#include "shell/inbox/PushNotificationInitialization.h"
+#include "shell/tools/TestPresetCreator.h"
 #include "ui/base/Widget.h"
 
 namespace Shell {
@@ -14,6 +17,9 @@ namespace {
 
 void BuildBootScene(Engine::Scene& scene) {
     BootSceneInstaller::InstallBindings(scene.Context());
+    scene.Add<TestPresetCreator>();
+    scene.Add<PushNotificationInitialization>();
+    scene.Add<Episodes::InitialSceneKeySeeder>(QStringList{Data::SceneKeys::MainMenu, Data::SceneKeys::LoadingScreen});
     scene.Add<Ui::Widget>("BootPicture").SetTemplate("BootPicture");
     scene.Add<Accounts::AuthModeSelector>(scene.Add<Episodes::LoadingScreen>());
 }

@@ -8,7 +8,8 @@
 namespace Shell {
 
 NotificationDeveloper::NotificationDeveloper()
-    : _entries(Engine::FromJson<std::vector<NotificationList>>(Engine::ReadJsonFile(Engine::Shipped("menu/developer_notices")))) {}
+    : _entries(Engine::FromJson<std::vector<NotificationList>>(
+          Engine::ReadJsonFile(Engine::Shipped("menu/developer_notices")))) {}
 
 void NotificationDeveloper::OnFirstFrame() {
     for (const NotificationList& entry : _entries) {

@@ -20,8 +20,9 @@ constexpr double TimeLimit = 5;
 
 DateTime CreationTime(const Platform::PlayerInfo& info) {
     using std::chrono::milliseconds;
-    return info.createdAt ? DateTime::FromUnixMilliseconds(floor<milliseconds>(info.createdAt->time_since_epoch()).count())
-                          : DateTime();
+    return info.createdAt
+               ? DateTime::FromUnixMilliseconds(floor<milliseconds>(info.createdAt->time_since_epoch()).count())
+               : DateTime();
 }
 
 void WarnOfLoad(const std::exception& error) {

@@ -31,7 +31,10 @@ public:
 
     NotificationService(const Data::LocalConfigService& localConfigService, Platform::IPlayerAccount& account,
                         Platform::IRemoteConfig& remoteConfig, Platform::IKeyValueStore& cloudSave)
-        : _localConfigService(localConfigService), _account(account), _remoteConfig(remoteConfig), _cloudSave(cloudSave) {}
+        : _localConfigService(localConfigService),
+          _account(account),
+          _remoteConfig(remoteConfig),
+          _cloudSave(cloudSave) {}
 
     Engine::Task<> Initialize() override;
     void Reset() override;

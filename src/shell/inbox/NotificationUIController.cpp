@@ -10,7 +10,8 @@ void NotificationUIController::Open() {
     std::vector<NotificationScreen::Message> messages;
     for (const NotificationService::Notification& notice : _notificationService.GetUnread()) {
         const std::string language = (IsWrittenIn(notice, current) ? current : notice.language).toStdString();
-        messages.push_back({notice.date, Engine::TextOf(notice.title, language), Engine::TextOf(notice.body, language)});
+        messages.push_back(
+            {notice.date, Engine::TextOf(notice.title, language), Engine::TextOf(notice.body, language)});
     }
     _screenFactory.Create(std::move(messages), true);
     _notificationService.MarkAllAsRead();

@@ -24,7 +24,8 @@ void MainMenu::OnCreated() {
     _context.Resolve<Economy::CurrencyUI::Factory>().Create(&Child("counters"));
     _context.Resolve<Economy::WatchAdButtonView::Factory>().Create(&Child("adOffer"));
     Ui::MakeAt<NotificationUIController>(*this, "inboxPlace", _context);
-    Attach(_context.Make<OfflineIndicatorService>(QList{&Child("offlineIndicator"), &Child("inboxPlace"), &Child("adOffer")}));
+    Attach(_context.Make<OfflineIndicatorService>(
+        QList{&Child("offlineIndicator"), &Child("inboxPlace"), &Child("adOffer")}));
 
     PreviewUpdate::OnPreviewUpdate().Subscribe(*this, [this](bool open) {
         _topMenuActive = !open;

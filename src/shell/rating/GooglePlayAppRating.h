@@ -16,7 +16,8 @@ namespace Shell {
 /// The store's in-app review or, when that fails, the game's page in the store.
 class GooglePlayAppRating final : public IAppRating {
 public:
-    GooglePlayAppRating(Platform::IReviewManager& reviewManager, Platform::ISystemApps& system, const Engine::Config& config);
+    GooglePlayAppRating(Platform::IReviewManager& reviewManager, Platform::ISystemApps& system,
+                        const Engine::Config& config);
 
     Engine::Future<bool> TryRequestReviewAsync() override { return _owner.Start(Review()); }
 

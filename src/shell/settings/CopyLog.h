@@ -15,7 +15,9 @@ class CopyLog : public QObject {
 
 public:
     Q_INVOKABLE void Copy() const {
-        Ui::ModalManager::Show(Engine::Localization::Translate("SavingLogsPath") + ":\n" + Engine::EscapeMarkup(LogFile::Path()), {{"ОК"}});
+        Ui::ModalManager::Show(Engine::Localization::Translate("SavingLogsPath") + ":\n" +
+                                   Engine::EscapeMarkup(LogFile::Path()),
+                               {{"ОК"}});
     }
 };
 

@@ -21,9 +21,12 @@ Engine::Action MenuReload(Engine::Container& context) {
 } // namespace
 
 MenuSettings::MenuSettings(Engine::Container& context)
-    : _context(context), _language(&Add<LanguageSettings>(MenuReload(context))),
-      _graphics(&Add<GraphicsQualitySettings>()), _offlineMode(&Attach(context.Make<SettingsOfflineMode>())),
-      _cache(&Attach(context.Make<ClearCache>())), _links(&Attach(context.Make<ButtonOpenURL>())),
+    : _context(context),
+      _language(&Add<LanguageSettings>(MenuReload(context))),
+      _graphics(&Add<GraphicsQualitySettings>()),
+      _offlineMode(&Attach(context.Make<SettingsOfflineMode>())),
+      _cache(&Attach(context.Make<ClearCache>())),
+      _links(&Attach(context.Make<ButtonOpenURL>())),
       _tools(&Attach(context.Make<ToolsCreator>())) {}
 
 void MenuSettings::OnCreated() {

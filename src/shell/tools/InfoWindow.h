@@ -13,7 +13,8 @@ class InfoWindow : public QObject {
 
 public:
     Q_INVOKABLE void Show(const QString& infoKey) const {
-        Ui::ModalManager::Show("Info", Ui::GenericModalContent{.Body = Engine::Localization::Translate(infoKey)}, {{"OK"}});
+        Ui::ModalManager::Show("Info", Ui::GenericModalContent{.Body = Engine::Localization::Translate(infoKey)},
+                               {{"OK"}});
     }
 };
 

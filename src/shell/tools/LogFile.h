@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace Shell {
 
 /// Writes this run's log into the data folder for as long as it exists. Each line is written at once, so that a crash
