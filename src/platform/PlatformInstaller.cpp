@@ -16,12 +16,14 @@
 #include "platform/store/TestStoreSignIn.h"
 #include "platform/system/DesktopSystemApps.h"
 #include "platform/websocket/WebSocketFactory.h"
+#include "platform/device/Haptics.h"
 
 namespace Platform {
 
 void PlatformInstaller::InstallBindings(Engine::Container& container) const {
     container.BindSingle<Endpoints>(endpoints);
     container.BindSingle<IDevice, DesktopDevice>();
+    container.BindSingle<IHaptics, DesktopHaptics>();
     container.BindSingle<IDisplay, DesktopDisplay>();
     container.BindSingle<IHttpClient, HttpClient>();
     container.BindSingle<IWebSocketFactory, WebSocketFactory>();

@@ -6,14 +6,31 @@ namespace Characters {
 
 using Narrex::CharacterElements;
 
-void CompositeCharacterDialogElements::Draw(const CharacterElements& frame) {
+namespace {
+
+Engine::Sprite PartOf(const CharacterElements& frame, CharacterLayer layer) {
     // In the order of CharacterLayer.
-    const std::array parts{frame.Type, frame.Emotion,   frame.HairExtra, frame.Cloth,
-                           frame.Hair, frame.Accessory, frame.FaceStyle, frame.AccessoryExtra};
+    const std::array parts{&frame.Type, &frame.Emotion,   &frame.HairExtra, &frame.Cloth,
+                           &frame.Hair, &frame.Accessory, &frame.FaceStyle, &frame.AccessoryExtra};
+    return *parts.at(static_cast<std::size_t>(layer));
+}
+
+} // namespace
+
+QStringList LayerFiles(const CharacterElements& frame) {
+    QStringList files;
+    for (const CharacterLayer layer : UsualLayerOrder) {
+        if (const Engine::Sprite part = PartOf(frame, layer)) {
+            files.append(part.file);
+        }
+    }
+    return files;
+}
+
+void CompositeCharacterDialogElements::Draw(const CharacterElements& frame) {
     std::vector<Engine::Sprite> sprites;
     for (const CharacterLayer layer : layerOrders) {
-        const Engine::Sprite& part = parts.at(static_cast<std::size_t>(layer));
-        if (part && sprites.size() < MAX_LAYERS) {
+        if (const Engine::Sprite part = PartOf(frame, layer); part && sprites.size() < MAX_LAYERS) {
             sprites.push_back(part);
         }
     }

@@ -10,6 +10,15 @@ constexpr auto EnumNames(CharacterLayer) {
     return std::array{"Type", "Emotion", "HairExtra", "Cloth", "Hair", "Accessory", "FaceStyle", "AccessoryExtra"};
 }
 
+/// From the bottom up.
+inline constexpr std::array UsualLayerOrder{
+    CharacterLayer::HairExtra, CharacterLayer::Type, CharacterLayer::Emotion,   CharacterLayer::FaceStyle,
+    CharacterLayer::Cloth,     CharacterLayer::Hair, CharacterLayer::Accessory, CharacterLayer::AccessoryExtra,
+};
+
+/// The files of a frame's parts in that order, for a LayeredImage.
+QStringList LayerFiles(const Narrex::CharacterElements& frame);
+
 /// Draws the eight parts of a frame in an authored order, and no overlays.
 class CompositeCharacterDialogElements : public PortraitRenderer {
 public:
@@ -18,10 +27,7 @@ public:
     using PortraitRenderer::PortraitRenderer;
 
     /// From the bottom up. A layer that is not listed is not drawn.
-    std::vector<CharacterLayer> layerOrders{
-        CharacterLayer::HairExtra, CharacterLayer::Type, CharacterLayer::Emotion,   CharacterLayer::FaceStyle,
-        CharacterLayer::Cloth,     CharacterLayer::Hair, CharacterLayer::Accessory, CharacterLayer::AccessoryExtra,
-    };
+    std::vector<CharacterLayer> layerOrders{UsualLayerOrder.begin(), UsualLayerOrder.end()};
 
     void Draw(const Narrex::CharacterElements& frame) override;
 };

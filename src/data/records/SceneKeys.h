@@ -21,4 +21,8 @@ inline QString Wardrobe(StoryID story) {
     return Engine::NameOf(story) + "Wardrobe";
 }
 
+inline bool IsWardrobe(const QString& key) {
+    return key.endsWith("Wardrobe");
+}
+
 } // namespace Data::SceneKeys

@@ -6,6 +6,7 @@
 #include "story/format/EngineFormat.h"
 #include "story/format/StageFormat.h"
 #include "story/format/StoryFormat.h"
+#include "characters/CharactersFormat.h"
 
 namespace Shell {
 
@@ -15,6 +16,7 @@ const Narrex::StoryFormat& GameStoryFormat() {
         Narrex::AddEngineFormat(format);
         Narrex::AddStageFormat(format);
         Characters::AddCastFormat(format);
+        Characters::AddDressingFormat(format);
         Episodes::AddEpisodeFormat(format);
         Economy::AddAdsFormat(format);
         return format;

@@ -24,23 +24,25 @@
 #include "story/scenery/WorldScreen.h"
 #include "story/title/EpisodeUI.h"
 #include "story/writer/Writer.h"
+#include "characters/carousel/ChoiceMenuLogic.h"
+#include "characters/naming/NameChange.h"
+#include "characters/wardrobe/CharacterUI.h"
+#include "story/minigames/ItemUI.h"
+#include "story/minigames/MashBar.h"
 
 namespace Shell {
 
 using namespace Narrex;
 
-namespace {
-
-void AddStoryTexts(Engine::Owner& owner, const Engine::AssetSet& assets) {
+StoryContext OpenStory(Engine::Scene& scene, const Engine::AssetSet& assets) {
     namespace Localization = Engine::Localization;
     for (const QString& language : Localization::Languages()) {
         if (const QString file = assets.File("text/" + language); !file.isEmpty()) {
-            Localization::AddTable(owner, language, Localization::ReadTable(file));
+            Localization::AddTable(scene.Root(), language, Localization::ReadTable(file));
         }
     }
+    return LoadStory(assets, GameStoryFormat());
 }
-
-} // namespace
 
 void StoryInstaller::InstallBindings(Engine::Container& container) {
     container.BindFromScene<StoryDB>();
@@ -60,12 +62,16 @@ void StoryInstaller::InstallBindings(Engine::Container& container) {
     container.BindSingle<EpisodePriceCache>();
     container.BindSingle<EpisodeUI::Factory>();
     container.BindSingle<MenuBar::Factory>();
+    container.BindSingle<Characters::ChoiceMenuLogic::Factory>();
+    container.BindSingle<ItemUI::Factory>();
     container.BindTransient<Episodes::VariablePref::Factory>();
     container.BindSingle<Episodes::AdsStories::Factory>();
     container.BindSingle<Episodes::FinalUI::Factory>();
     container.BindSingle<TimerUI::Factory>();
     container.BindSingle<ICoinsPanelFactory, Economy::CoinsPanel::Factory>();
     container.BindSingle<StatPanel::Factory>();
+    container.BindSingle<MashBar::Factory>();
+    container.BindSingle<Characters::CharacterUI::Factory>();
 
     container.BindFromScene<Background>();
     container.BindFromScene<DialogInput>();
@@ -74,13 +80,21 @@ void StoryInstaller::InstallBindings(Engine::Container& container) {
     container.BindSelfAndInterfaces<Characters::ICEAnimator, ISpeakerAnimator>();
 }
 
+void FirstEpisodeInstaller::InstallBindings(Engine::Container& container) {
+    container.BindSingle<Characters::NameChange::Factory>();
+}
+
+void StoryAssetBundleInstaller::InstallBindings(Engine::Container& container, StoryAssetBundle& bundle) {
+    container.BindInstance(bundle);
+}
+
 void BuildEpisodeScene(Engine::Scene& scene, const QString& sceneKey, const Engine::AssetSet& assets) {
-    const StoryContext story = LoadStory(assets, GameStoryFormat());
-    AddStoryTexts(scene.Root(), assets);
+    const StoryContext story = OpenStory(scene, assets);
     StoryInstaller::InstallBindings(scene.Context());
+    FirstEpisodeInstaller::InstallBindings(scene.Context());
 
     auto& storyDB = scene.Add<StoryDB>(story.Get<StoryCatalogue>());
-    scene.Context().BindInstance(storyDB.Bundle());
+    StoryAssetBundleInstaller::InstallBindings(scene.Context(), storyDB.Bundle());
     auto& camera = scene.Add<Engine::Camera>();
     scene.Add<WorldScreen>();
     scene.Add<Background>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "story/format/FieldKinds.h"
+#include "engine/core/Find.h"
 
 #include <set>
 
@@ -71,6 +72,20 @@ void CheckList(const AssetList& list, const std::vector<StoryAsset>& assets, con
     }
 }
 
+void CheckOffers(const StoryCatalogue& catalogue, StoryReader& reader) {
+    for (const StoryAsset& look : catalogue.lists.at(CHARACTER)) {
+        if (Engine::FindBy(catalogue.lists.at(UNUSABLE), &StoryAsset::id, look.id)) {
+            reader.Problem("unusableAssets and characterAssets both have the id {0}: buying one would buy the other, so "
+                           "change one id", look.id);
+        }
+    }
+    for (const AssetList& list : AssetLists) {
+        if (Engine::FindBy(catalogue.lists.at(list.slot), &StoryAsset::price, PriceTypes::BUNDLE)) {
+            reader.Problem("{0} has an entry with the price BUNDLE: move it to bundleAssets", list.name);
+        }
+    }
+}
+
 } // namespace
 
 void StoryCatalogue::Describe(Fields& fields) {
@@ -103,6 +118,10 @@ void StoryCatalogue::OnRead(StoryReader& reader) {
             defaults[list.slot] = "0";
         }
         CheckList(list, assets, defaults.value(list.slot), reader);
+    }
+    CheckOffers(*this, reader);
+    for (StoryAsset& asset : bundle.storyAssets) {
+        asset.price = PriceTypes::BUNDLE;
     }
     SetSlot(variableAliases, VARIABLE);
     SetSlot(characterAliases, CHARACTER_VARIABLE);

@@ -1,7 +1,7 @@
 #include "story/assets/StoryDB.h"
 
-#include "data/records/Player.h"
 #include "engine/core/Find.h"
+#include "story/assets/OutfitSlot.h"
 
 namespace Narrex {
 namespace {
@@ -9,21 +9,8 @@ namespace {
 using enum StoryAssetTypes;
 
 int WornId(StoryAssetTypes slot) {
-    const Data::EpisodeData& episode = Data::Player::EpisodeData();
-    switch (slot) {
-    case TYPE:
-        return episode.currentType;
-    case CLOTH:
-        return episode.currentCloth;
-    case HAIR:
-        return episode.currentHair;
-    case ACCESSORY:
-        return episode.currentAccessory;
-    case FACE_STYLE:
-        return episode.currentFaceStyle;
-    default:
-        return -1;
-    }
+    const OutfitSlot* part = OutfitSlot::Find(slot);
+    return part ? part->Worn() : -1;
 }
 
 } // namespace

@@ -142,17 +142,12 @@ bool MenuDialog::TryBuy(int price, int commandID) {
 void MenuDialog::ChoiceFork(Block& targetBlock, const QString& startLabel) {
     Data::Player::EpisodeData().AddFork(targetBlock.BlockName);
     _storySaveHandler.SaveEpisodeData();
-    Clear();
+    Withdraw();
     _sayDialog.Stop();
     // Before the block starts, since its first line may open the next menu.
     OptionAlreadyChosen = true;
 
     Flowchart& flowchart = targetBlock.GetFlowchart();
-    for (Block* block : flowchart.GetExecutingBlocks()) {
-        if (dynamic_cast<MenuCommand*>(block->ActiveCommand())) {
-            block->Stop();
-        }
-    }
     const int index = std::max(targetBlock.GetLabelIndex(startLabel), 0);
     Engine::After(flowchart, 0, [&targetBlock, index] { targetBlock.StartExecution(index); });
 }
@@ -194,6 +189,17 @@ void MenuDialog::Clear() {
     Close(_coinsPanel);
     Close(_statPanel);
     _continueButton.SetButtonClicked(true);
+}
+
+void MenuDialog::Withdraw() {
+    Clear();
+    for (const Flowchart* flowchart : Flowchart::CachedFlowcharts()) {
+        for (Block* block : flowchart->GetExecutingBlocks()) {
+            if (dynamic_cast<MenuCommand*>(block->ActiveCommand())) {
+                block->Stop();
+            }
+        }
+    }
 }
 
 } // namespace Narrex

@@ -53,6 +53,8 @@ public:
     void Shuffle(Engine::Random& generator) { _simpleForkPool.ShuffleActiveObjects(generator); }
     /// Takes the options and their panels away, and gives the continue button back.
     void Clear();
+    /// Also stops the blocks that are still adding options.
+    void Withdraw();
 
     void ChoiceFork(Block& targetBlock, const QString& startLabel);
 

@@ -5,6 +5,7 @@
 #include "story/format/StoryFormat.h"
 #include "story/input/ClickReminderCommand.h"
 #include "story/notices/NotificationCommand.h"
+#include "story/minigames/MiniGameCommands.h"
 
 namespace Narrex {
 
@@ -21,6 +22,7 @@ void AddStageFormat(StoryFormat& format) {
     AddCameraCommands(format);
     AddAudioCommands(format);
     AddTitleCommands(format);
+    AddMiniGameCommands(format);
 }
 
 } // namespace Narrex
