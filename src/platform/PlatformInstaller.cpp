@@ -9,6 +9,7 @@
 #include "platform/cloud/RemoteConfigClient.h"
 #include "platform/database/RealtimeDatabaseClient.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/Haptics.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/http/HttpClient.h"
 #include "platform/push/TestPushService.h"
@@ -16,7 +17,6 @@
 #include "platform/store/TestStoreSignIn.h"
 #include "platform/system/DesktopSystemApps.h"
 #include "platform/websocket/WebSocketFactory.h"
-#include "platform/device/Haptics.h"
 
 namespace Platform {
 

@@ -28,7 +28,8 @@ public:
 };
 
 /// Raises an error for a kind that no carousel offers. `hero` lends the previews its temporary parts, and may be null.
-std::unique_ptr<IChoiceHandler> MakeChoiceHandler(Data::StoryAssetTypes kind, Narrex::StorySaveHandler& storySaveHandler,
+std::unique_ptr<IChoiceHandler> MakeChoiceHandler(Data::StoryAssetTypes kind,
+                                                  Narrex::StorySaveHandler& storySaveHandler,
                                                   const Narrex::StoryDB& storyDB, const ExtendedCharacter* hero);
 
 } // namespace Characters

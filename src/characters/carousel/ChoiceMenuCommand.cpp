@@ -58,7 +58,8 @@ void ChoiceMenuCommand::Check(StoryReader& reader) {
         const StoryAsset* asset = Engine::FindNamed(Assets(), entry.asset);
         if (!asset) {
             reader.Problem("there is no {0} \"{1}\": add it to story.json or correct the name", kind, entry.asset);
-        } else if (asset->condition && !dynamic_cast<IntegerVariable*>(GetFlowchart().GetVariable(asset->conditionKey))) {
+        } else if (asset->condition &&
+                   !dynamic_cast<IntegerVariable*>(GetFlowchart().GetVariable(asset->conditionKey))) {
             reader.Problem("add the Integer variable \"{0}\", which unlocks \"{1}\"", asset->conditionKey, entry.asset);
         }
         if (!entry.customTargetBlock && !_targetBlock) {

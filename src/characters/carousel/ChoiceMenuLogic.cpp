@@ -43,9 +43,9 @@ void ChoiceMenuLogic::Initialization(std::vector<Choice> choices, const Extended
         choice.IsConditionMet = choice.IsOpen(_flowchart);
     }
 
-    _choiceMenuUI = &Add<ChoiceMenuUI>(selectedType, static_cast<int>(_choices.size()),
-                                       _flowchart.Story.Get<WardrobeDecor>().background, _coinsPanelFactory,
-                                       _currencyService);
+    _choiceMenuUI =
+        &Add<ChoiceMenuUI>(selectedType, static_cast<int>(_choices.size()),
+                           _flowchart.Story.Get<WardrobeDecor>().background, _coinsPanelFactory, _currencyService);
     _choiceMenuUI->NextChoiceClick.Subscribe(*this, [this] { NextChoice(); });
     _choiceMenuUI->PreviousChoiceClick.Subscribe(*this, [this] { PreviousChoice(); });
     _choiceMenuUI->SubmitButtonClick.Subscribe(*this, [this] { SubmitChoice(); });

@@ -28,10 +28,10 @@ ChoiceMenuUI::ChoiceMenuUI(Data::StoryAssetTypes kind, int count, const Engine::
 
 void ChoiceMenuUI::OnCreated() {
     Add<Ui::SwipeDetector>(Ui::SwipeDetector::Paging);
-    Ui::SwipeDetector::OnSidewaysSwipe(*this, [this](bool right) {
-        right ? OnRightButtonClicked() : OnLeftButtonClicked();
-    });
-    Ui::SwitchUIObject::SwitchObject().Subscribe(*this, [this](bool isDown) { ShowCoins(!isDown && _entry.price > 0); });
+    Ui::SwipeDetector::OnSidewaysSwipe(*this,
+                                       [this](bool right) { right ? OnRightButtonClicked() : OnLeftButtonClicked(); });
+    Ui::SwitchUIObject::SwitchObject().Subscribe(*this,
+                                                 [this](bool isDown) { ShowCoins(!isDown && _entry.price > 0); });
 }
 
 void ChoiceMenuUI::UpdateChoice(Entry entry) {

@@ -65,7 +65,8 @@ private:
 } // namespace
 
 void AddNameCommands(StoryFormat& format) {
-    format.AddCommand<CharacterNameCommand>("Character", "CharacterNameCommand", "Changes the name on a character's plate.");
+    format.AddCommand<CharacterNameCommand>("Character", "CharacterNameCommand",
+                                            "Changes the name on a character's plate.");
     format.AddCommand<GGCharacterNameCommand>("Character", "GGCharacterNameCommand", "Lets the player type a name.");
 }
 

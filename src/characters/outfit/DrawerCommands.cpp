@@ -46,7 +46,8 @@ public:
     }
 
 protected:
-    explicit DrawerCommand(const char* noDrawer = "CharacterDrawer is not assigned", const char* noCharacter = NoCharacter)
+    explicit DrawerCommand(const char* noDrawer = "CharacterDrawer is not assigned",
+                           const char* noCharacter = NoCharacter)
         : _noCharacter(noCharacter), _noDrawer(noDrawer) {}
 
     virtual void DescribeChange(Fields& fields) = 0;
@@ -89,7 +90,8 @@ private:
     const char* _noDrawer;
 };
 
-constexpr auto SpriteHelp = "To outlast a resume it must be among the character's temporary sprites. None takes it off.";
+constexpr auto SpriteHelp =
+    "To outlast a resume it must be among the character's temporary sprites. None takes it off.";
 
 template <const Part& Changed>
 class SetTemporary final : public DrawerCommand {
@@ -209,7 +211,9 @@ private:
         fields.Required("idAtlas", _idAtlas, "A position in the character's \"emotionAtlases\".");
     }
 
-    void Change(ExtendedCharacter& drawer) override { drawer.ActiveEmotionAtlas = Record().activeEmotionAtlas = _idAtlas; }
+    void Change(ExtendedCharacter& drawer) override {
+        drawer.ActiveEmotionAtlas = Record().activeEmotionAtlas = _idAtlas;
+    }
 
     int _idAtlas = 0;
 };
@@ -221,13 +225,14 @@ void AddDrawerCommands(StoryFormat& format) {
     format.AddCommand<SetTemporary<Cloth>>(Category, "SetTemporaryCloth", "Lends a character clothes.");
     format.AddCommand<SetTemporary<Hair>>(Category, "SetTemporaryHair", "Lends a character hair.");
     format.AddCommand<SetTemporary<Acessory>>(Category, "SetTemporaryAcessory", "Lends a character an accessory.");
-    format.AddCommand<SetTemporary<AcessoryExtra>>(Category, "SetTemporaryAcessoryExtra", "Lends the hero a second one.");
+    format.AddCommand<SetTemporary<AcessoryExtra>>(Category, "SetTemporaryAcessoryExtra",
+                                                   "Lends the hero a second one.");
     format.AddCommand<SetTemporaryItems>(Category, "SetTemporaryItems", "Lends a character clothes and hair.");
     format.AddCommand<SetTempFaceStyle>(Category, "SetTempFaceStyle", "Lends an ExtendedHeroOption a face style.");
     format.AddCommand<TempResetCommand>(Category, "TempResetCommand", "Takes lent clothes or hair back, for good.");
     format.AddCommand<DrawElementsCommand>(Category, "DrawElementsCommand", "Shows or hides a character's overlays.");
-    format.AddCommand<ElementCommand<&ExtendedCharacter::AddCharacterElement>>(
-        Category, "AddCharacterElement", "Adds an overlay until the scene ends.");
+    format.AddCommand<ElementCommand<&ExtendedCharacter::AddCharacterElement>>(Category, "AddCharacterElement",
+                                                                               "Adds an overlay until the scene ends.");
     format.AddCommand<ElementCommand<&ExtendedCharacter::RemoveCharacterElement>>(
         Category, "RemoveCharacterElement", "Removes an overlay until the scene ends.");
     format.AddCommand<SetEmoAtlas>(Category, "SetEmoAtlas", "Gives a character another set of faces.");

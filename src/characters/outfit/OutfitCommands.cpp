@@ -188,8 +188,10 @@ void AddOutfitCommands(StoryFormat& format) {
     AddFamilies<Cloth>(format, "AddCloth", "SetCloth", "SaveCloth", "LoadCloth");
     AddFamilies<Hair>(format, "AddHair", "SetHair", "SaveHair", "LoadHair");
     AddFamilies<Accessory>(format, "AddAccessory", "SetAccessory", "SaveAccessory", "LoadAccessory");
-    format.AddCommand<SetAvalibleItem>("Outfit", "SetAvalibleItem", "Gives the hero a look of any kind, and puts it on.");
-    format.AddCommand<SetRandomCloth>("Outfit", "SetRandomCloth", "Puts on any of the clothes that the hero was given.");
+    format.AddCommand<SetAvalibleItem>("Outfit", "SetAvalibleItem",
+                                       "Gives the hero a look of any kind, and puts it on.");
+    format.AddCommand<SetRandomCloth>("Outfit", "SetRandomCloth",
+                                      "Puts on any of the clothes that the hero was given.");
 }
 
 } // namespace Characters

@@ -11,7 +11,9 @@ public:
     explicit MusicGarderobe(Engine::AudioClip musicClip) : _musicClip(std::move(musicClip)) {}
 
 private:
-    void OnCreated() override { Narrex::NarrexManager::Instance()->GetMusicManager().PlayMusic(_musicClip, true, 1, 0); }
+    void OnCreated() override {
+        Narrex::NarrexManager::Instance()->GetMusicManager().PlayMusic(_musicClip, true, 1, 0);
+    }
 
     Engine::AudioClip _musicClip;
 };

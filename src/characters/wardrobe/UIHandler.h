@@ -27,7 +27,8 @@ Q_SIGNALS:
     void changed();
 
 protected:
-    UIHandler(const Narrex::CharacterDB& db, const Engine::Sprite& background) : _db(db), _background(background.Url()) {}
+    UIHandler(const Narrex::CharacterDB& db, const Engine::Sprite& background)
+        : _db(db), _background(background.Url()) {}
 
     virtual AssetLogic& Logic() = 0;
     /// The first that is open of body, clothes and hair, or else the accessory.

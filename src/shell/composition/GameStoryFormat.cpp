@@ -1,12 +1,12 @@
 #include "shell/composition/GameStoryFormat.h"
 
+#include "characters/CharactersFormat.h"
 #include "characters/cast/Cast.h"
 #include "economy/ads/WatchAdCommand.h"
 #include "episodes/EpisodeFormat.h"
 #include "story/format/EngineFormat.h"
 #include "story/format/StageFormat.h"
 #include "story/format/StoryFormat.h"
-#include "characters/CharactersFormat.h"
 
 namespace Shell {
 

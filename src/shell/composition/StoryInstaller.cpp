@@ -1,7 +1,10 @@
 #include "shell/composition/StoryInstaller.h"
 
+#include "characters/carousel/ChoiceMenuLogic.h"
 #include "characters/cast/Cast.h"
 #include "characters/entrance/ICEAnimator.h"
+#include "characters/naming/NameChange.h"
+#include "characters/wardrobe/CharacterUI.h"
 #include "economy/counters/CoinsPanel.h"
 #include "economy/discount/DiscountSessionManager.h"
 #include "engine/localization/Localization.h"
@@ -18,17 +21,14 @@
 #include "story/input/ClickReminder.h"
 #include "story/input/DialogInput.h"
 #include "story/input/TapDetected.h"
+#include "story/minigames/ItemUI.h"
+#include "story/minigames/MashBar.h"
 #include "story/saves/SaveHandlers.h"
 #include "story/scenery/Background.h"
 #include "story/scenery/SceneEffects.h"
 #include "story/scenery/WorldScreen.h"
 #include "story/title/EpisodeUI.h"
 #include "story/writer/Writer.h"
-#include "characters/carousel/ChoiceMenuLogic.h"
-#include "characters/naming/NameChange.h"
-#include "characters/wardrobe/CharacterUI.h"
-#include "story/minigames/ItemUI.h"
-#include "story/minigames/MashBar.h"
 
 namespace Shell {
 

@@ -1,8 +1,8 @@
 #include "shell/composition/StorySceneBuilder.h"
 
+#include "data/records/SceneKeys.h"
 #include "shell/composition/StoryInstaller.h"
 #include "shell/composition/WardrodeInstaller.h"
-#include "data/records/SceneKeys.h"
 
 namespace Shell {
 

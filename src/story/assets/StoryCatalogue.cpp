@@ -1,8 +1,8 @@
 #include "story/assets/StoryCatalogue.h"
 
+#include "engine/core/Find.h"
 #include "engine/core/Lists.h"
 #include "story/format/FieldKinds.h"
-#include "engine/core/Find.h"
 
 #include <set>
 
@@ -75,8 +75,10 @@ void CheckList(const AssetList& list, const std::vector<StoryAsset>& assets, con
 void CheckOffers(const StoryCatalogue& catalogue, StoryReader& reader) {
     for (const StoryAsset& look : catalogue.lists.at(CHARACTER)) {
         if (Engine::FindBy(catalogue.lists.at(UNUSABLE), &StoryAsset::id, look.id)) {
-            reader.Problem("unusableAssets and characterAssets both have the id {0}: buying one would buy the other, so "
-                           "change one id", look.id);
+            reader.Problem(
+                "unusableAssets and characterAssets both have the id {0}: buying one would buy the other, so "
+                "change one id",
+                look.id);
         }
     }
     for (const AssetList& list : AssetLists) {

@@ -4,8 +4,8 @@
 #include "story/dialog/Say.h"
 #include "story/format/StoryFormat.h"
 #include "story/input/ClickReminderCommand.h"
-#include "story/notices/NotificationCommand.h"
 #include "story/minigames/MiniGameCommands.h"
+#include "story/notices/NotificationCommand.h"
 
 namespace Narrex {
 

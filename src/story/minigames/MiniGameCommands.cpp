@@ -15,7 +15,8 @@ namespace {
 class SetMashBar final : public ScreenCommand {
 public:
     void Describe(Fields& fields) override {
-        fields.Optional("decayRate", _decayRate, "What the bar loses in a second. It runs from 0 to 100 and starts at 50.");
+        fields.Optional("decayRate", _decayRate,
+                        "What the bar loses in a second. It runs from 0 to 100 and starts at 50.");
         fields.Optional("pressStep", _pressStep, "What one tap gains.");
         fields.Optional("isReversed", _isReversed, "Whether the bar rises by itself and has to be emptied.");
         fields.Required("successBlock", _successBlock);
@@ -100,7 +101,8 @@ class Vibrate final : public Command {
 
 void AddMiniGameCommands(StoryFormat& format) {
     constexpr auto Category = "Mini-games";
-    format.AddCommand<SetMashBar>(Category, "SetMashBar", "Ends this block with a tapping game, which starts the next.");
+    format.AddCommand<SetMashBar>(Category, "SetMashBar",
+                                  "Ends this block with a tapping game, which starts the next.");
     format.AddCommand<StartSecretTimer>(Category, "StartSecretTimer", "Starts a block unless it is stopped in time.");
     format.AddCommand<StopSecretTimer>(Category, "StopSecretTimer", "Stops the secret timer.");
     format.AddCommand<ItemCommand>(Category, "ItemCommand", "Shows a thing that the hero receives, and waits.");

@@ -22,7 +22,8 @@ void SwitchUIObject::Switch() {
     if (_pushRect) {
         _turnTween.Kill();
         _targetAngle = _targetAngle.value_or(_pushRect->rotation()) + (_isDown ? RotationAngle : -RotationAngle);
-        _turnTween = Engine::Play(_owner, Engine::Move(_pushRect, "rotation", *_targetAngle, TurnSeconds).Eased(Easing));
+        _turnTween =
+            Engine::Play(_owner, Engine::Move(_pushRect, "rotation", *_targetAngle, TurnSeconds).Eased(Easing));
     }
     Q_EMIT switched();
     SwitchObject().Raise(_isDown);
