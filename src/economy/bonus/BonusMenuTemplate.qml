@@ -66,8 +66,8 @@ ScreenPage {
                 anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
                 width: 180
                 angle: 22.5
-                sectors: ["chest", "coins_few", "energy", "coins_some", "coins_many", "coins_few", "energy", "coins_some"]
-                    .map(picture => ({ picture, amount: "" }))
+                sectors: Array.from(["chest", "coins_few", "energy", "coins_some", "coins_many", "coins_few", "energy",
+                                     "coins_some"], picture => ({ picture, amount: "" }))
             }
 
             TextButton {
