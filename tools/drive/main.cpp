@@ -1,11 +1,11 @@
 #include "shell/app/QtMessages.h"
 #include "tools/drive/Playthrough.h"
+#include "tools/drive/Script.h"
 #include "tools/drive/Verbs.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -19,11 +19,12 @@ Plays the real game without a display, on virtual time. A failed step prints its
   --log     prints the whole log, not only its errors
 
 A script has one verb a line, and # starts a comment. A TARGET is a "text" as the player sees it, or a control's @name.
+"include FILE" stands for the lines of another script, named relative to this one.
 
 )";
 
 /// False when the step failed, which is then reported.
-bool Attempt(Tools::Playthrough& play, bool strict, const std::string& place, const std::function<void()>& step) {
+bool Attempt(Tools::Playthrough& play, bool strict, const QString& place, const std::function<void()>& step) {
     try {
         step();
         if (const QStringList errors = play.TakeUnexpectedErrors(); strict && !errors.isEmpty()) {
@@ -31,7 +32,7 @@ bool Attempt(Tools::Playthrough& play, bool strict, const std::string& place, co
         }
         return true;
     } catch (const std::exception& error) {
-        std::cerr << place << ": " << error.what() << '\n';
+        std::cerr << place.toStdString() << ": " << error.what() << '\n';
         if (play.IsRunning()) {
             std::cerr << play.Screen().toStdString() << '\n';
         }
@@ -39,15 +40,18 @@ bool Attempt(Tools::Playthrough& play, bool strict, const std::string& place, co
     }
 }
 
-bool PlayScript(Tools::Playthrough& play, bool strict, const std::string& name, std::istream& script) {
-    std::string line;
-    for (int number = 1; !play.finished && std::getline(script, line); ++number) {
-        const auto step = [&] { Tools::Perform(play, QString::fromStdString(line)); };
-        if (!Attempt(play, strict, fmt::format("{}:{}: {}", name, number, line), step)) {
-            return false;
-        }
+bool PlayScript(Tools::Playthrough& play, bool strict, const QString& name) {
+    bool passed = true;
+    const auto take = [&](const QString& place, const QString& line) {
+        passed = Attempt(play, strict, place + ": " + line, [&] { Tools::Perform(play, line); });
+        return passed && !play.finished;
+    };
+    if (name == "-") {
+        Tools::ReadScript(std::cin, take);
+    } else {
+        Tools::ReadScript(name, take);
     }
-    return Attempt(play, strict, name + ": on the way out", [&] { play.Quit(); });
+    return passed && Attempt(play, strict, name + ": on the way out", [&] { play.Quit(); });
 }
 
 int Drive(int argc, char** argv) {
@@ -61,11 +65,6 @@ int Drive(int argc, char** argv) {
     if (parser.positionalArguments().size() != 1) {
         throw Engine::Error("name one script, or - for the standard input; --help lists the options");
     }
-    const std::string name = parser.positionalArguments()[0].toStdString();
-    std::ifstream file(name);
-    if (name != "-" && (!file || QFileInfo(parser.positionalArguments()[0]).isDir())) {
-        throw Engine::Error("{0}: cannot read the script", name);
-    }
     if (parser.isSet("log")) {
         Engine::Log::SetConsoleThreshold(Engine::Log::Level::Info);
     }
@@ -75,7 +74,7 @@ int Drive(int argc, char** argv) {
     Shell::LogQtMessages();
     const QGuiApplication qt(argc, argv);
     Tools::Playthrough play(options);
-    return PlayScript(play, parser.isSet("strict"), name, name == "-" ? std::cin : file) ? 0 : 1;
+    return PlayScript(play, parser.isSet("strict"), parser.positionalArguments()[0]) ? 0 : 1;
 }
 
 } // namespace
