@@ -127,5 +127,14 @@ TEST_F(Spin, ASpinThatTheSceneCutsShortIsStillPaid) {
     EXPECT_EQ(Saved().coins, 149 - 10 + 100);
 }
 
+TEST_F(Spin, PuttingTheGameAsideStoresThePrizeAtOnceAndOnlyOnce) {
+    OpenRigged(0);
+    pilot.Tap("@paidSpin");
+    HideFor(5);
+    EXPECT_EQ(Saved().coins, 149 - 10 + 100);
+    ASSERT_TRUE(Wins("100"));
+    EXPECT_EQ(Saved().coins, 149 - 10 + 100);
+}
+
 } // namespace
 } // namespace Tests

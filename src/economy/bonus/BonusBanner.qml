@@ -9,6 +9,7 @@ Rectangle {
     property color bottomColor
     property string overline
     property string title
+    property font titleFont: Style.title
     property string note
 
     height: 228
@@ -33,7 +34,7 @@ Rectangle {
         TextLabel {
             width: parent.width
             text: banner.title
-            font: Style.title
+            font: banner.titleFont
             color: Style.textOnArt
             wrapMode: Text.NoWrap
             fontSizeMode: Text.HorizontalFit

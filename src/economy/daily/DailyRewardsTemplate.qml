@@ -37,7 +37,7 @@ PopupFrame {
 
             TextLabel {
                 text: Display.format(qsTr("DailyRewards.Day"), [popup.self.streak])
-                font: Style.heading
+                font: Style.bodyBold
             }
 
             RichLabel {

@@ -45,14 +45,13 @@ void FortuneWheel::OnCreated() {
 }
 
 void FortuneWheel::OnDestroyed() {
-    if (_owed) {
-        std::ignore = PayPrize(); // The scene or the game is ending under a spin that has been paid for.
-    }
+    PayPrize();
 }
 
 void FortuneWheel::OnPause(bool paused) {
     if (paused) {
         _countdown.Cancel();
+        PayPrize(); // The game may never come back.
     } else if (!_showAds) {
         Refresh();
     }
@@ -119,7 +118,6 @@ Task<> FortuneWheel::SpinForAd() {
 
     if (report.Watched()) {
         _splinAd = co_await GetLocalTime(_time);
-        _owed = _wheel.SetWin(Engine::Runtime::Current().Chance());
         Refresh();
         co_await SpinWheel();
     } else if (report.Failed()) {
@@ -131,14 +129,15 @@ Task<> FortuneWheel::SpinForCoins() {
     if (!_currency.CanSpendCoin(_wheel.priceSpin)) {
         Ui::ModalManager::Show("Coins.NotEnough", {{"Ок"}});
     } else if (_currency.TrySpendCoinsInstant(_wheel.priceSpin)) {
-        _owed = _wheel.SetWin(Engine::Runtime::Current().Chance());
         co_await SpinWheel();
     }
 }
 
 Task<> FortuneWheel::SpinWheel() {
-    co_await _wheel.Turn(_angle, _owed->angle, [this](double angle) { SetAngle(angle); });
-    co_await GetPrize();
+    const Wheel::Draw draw = _wheel.SetWin(Engine::Runtime::Current().Chance());
+    _owedSector = draw.sector;
+    co_await _wheel.Turn(_angle, draw.angle, [this](double angle) { SetAngle(angle); });
+    co_await GetPrize(draw.sector);
 }
 
 void FortuneWheel::SetAngle(double angle) {
@@ -148,18 +147,21 @@ void FortuneWheel::SetAngle(double angle) {
     Q_EMIT turned();
 }
 
-Task<> FortuneWheel::PayPrize() {
-    const int index = std::exchange(_owed, {})->sector;
+Engine::Future<> FortuneWheel::PayPrize() {
+    if (!_owedSector) {
+        return Engine::Ready();
+    }
+    const int index = *std::exchange(_owedSector, {});
     const Sector& sector = _wheel.sectors[index];
     Engine::Log::Info("WIN : {0} | Index = {1}", sector.sprite.name, index);
     if (const auto earned = std::exchange(_splinAd, {})) {
         Player::PlayerData().lastSplinAd = earned->Format(DateTime::Day);
     }
-    return Grant(_currency, sector.coin, sector.energy);
+    return Start(Grant(_currency, sector.coin, sector.energy));
 }
 
-Task<> FortuneWheel::GetPrize() {
-    const Sector& sector = _wheel.sectors[_owed->sector];
+Task<> FortuneWheel::GetPrize(int index) {
+    const Sector& sector = _wheel.sectors[index];
     {
         const Ui::ScopedPlug overlay(_plugScreenFactory);
         co_await PayPrize();

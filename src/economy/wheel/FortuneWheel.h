@@ -67,9 +67,9 @@ private:
     Engine::Task<> SpinForCoins();
     Engine::Task<> SpinWheel();
     void SetAngle(double angle);
-    /// Pays the prize that is owed within the call; the task waits for the writes.
-    Engine::Task<> PayPrize();
-    Engine::Task<> GetPrize();
+    /// Pays the prize that is owed, if any, within the call. Done when it is written.
+    Engine::Future<> PayPrize();
+    Engine::Task<> GetPrize(int index);
 
     const Wheel& _wheel;
     Data::ICurrencyService& _currency;
@@ -83,7 +83,7 @@ private:
     bool _freeSpin = false;
     QString _adsTimer;
     /// The result of a spin that has been earned and not yet paid.
-    std::optional<Wheel::Draw> _owed;
+    std::optional<int> _owedSector;
     /// When a free spin was earned, until that is recorded.
     std::optional<Engine::DateTime> _splinAd;
     Engine::Future<> _countdown;
