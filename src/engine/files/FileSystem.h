@@ -24,7 +24,7 @@ public:
     /// Replaces what is at `to`.
     void Move(const QString& from, const QString& to);
     /// A file, or a folder with all it holds. What is missing is no failure.
-    void Remove(const QString& path);
+    virtual void Remove(const QString& path);
 
 protected:
     // The system calls of a write, with their usual results and errno.

@@ -23,7 +23,8 @@ public:
     explicit NotificationDeveloper(std::vector<NotificationList> entries) : _entries(std::move(entries)) {}
 
 private:
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { Start(ShowUnseen()); }
+    Engine::Task<> ShowUnseen();
 
     std::vector<NotificationList> _entries;
 };

@@ -11,8 +11,8 @@ Image {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.55; color: Style.faded(Style.ink, 0) }
-            GradientStop { position: 0.8; color: Style.faded(Style.ink, 0.6) }
+            GradientStop { position: 0.5; color: Style.faded(Style.ink, 0) }
+            GradientStop { position: 0.74; color: Style.faded(Style.ink, 0.6) }
             GradientStop { position: 1; color: Style.faded(Style.ink, 0.88) }
         }
     }

@@ -49,7 +49,8 @@ Column {
 
                 StoryTitle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 22 }
-                    opacity: 1 - slide.aside
+                    // A title cut by the window's edge would only be clutter.
+                    opacity: row.width > 3 * row.itemWidth ? 1 : 1 - slide.aside
                     visible: slide.modelData.informative
                     story: slide.modelData
                     titleSize: 38

@@ -5,9 +5,9 @@ import Quillmere.Ui
 Image {
     required property TimeSwap self
 
-    width: parent.width
-    height: 760
+    anchors.fill: parent
     source: Display.image(self.background === 0 ? "art/menu/day" : "art/menu/night")
     fillMode: Image.PreserveAspectCrop
+    verticalAlignment: Image.AlignTop
     opacity: Style.dark ? 1 : 0.7
 }

@@ -3,6 +3,7 @@
 #include "data/records/SceneKeys.h"
 #include "engine/localization/Localization.h"
 #include "episodes/delivery/ContentServiceResolver.h"
+#include "platform/system/ISystemApps.h"
 #include "shell/composition/MetaInstaller.h"
 #include "shell/composition/Scenes.h"
 #include "tests/support/PlayerTest.h"
@@ -11,12 +12,27 @@
 
 namespace Tests {
 
+/// Keeps what the game hands to the system.
+struct FakeSystemApps final : Platform::ISystemApps {
+    explicit FakeSystemApps(ISystemApps&) {}
+
+    void OpenURL(const QString& url) override { opened += url; }
+    void CopyToClipboard(const QString& text) override { clipboard = text; }
+    QString PlatformName() const override { return "Android"; }
+    QString InstallerName() const override { return installer; }
+
+    QStringList opened;
+    QString clipboard;
+    QString installer;
+};
+
 /// The game's own project context, without the boot scene.
 class ProjectTest : public ServicesTest {
 protected:
     ProjectTest() {
         Context().BindInstance(config);
         InstallPlatform();
+        Context().Decorate<Platform::ISystemApps, FakeSystemApps>();
         Shell::MetaInstaller::InstallBindings(Context());
         Shell::RegisterScenes(runtime->Scenes());
         Engine::Localization::SetLanguage("English");
@@ -25,6 +41,7 @@ protected:
     ~ProjectTest() override { EXPECT_THAT(log.Errors().filter("[QML]"), testing::IsEmpty()); }
 
     Engine::Container& Context() { return Project().Context(); }
+    FakeSystemApps& System() { return static_cast<FakeSystemApps&>(Context().Resolve<Platform::ISystemApps>()); }
 
     Engine::Config config = Engine::Config::Defaults();
     Tools::Pilot pilot{driver};

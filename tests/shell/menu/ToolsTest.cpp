@@ -1,0 +1,84 @@
+#include "engine/core/MainLoop.h"
+#include "engine/files/FileSystem.h"
+#include "shell/inbox/PushNotificationInitialization.h"
+#include "shell/tools/LogFile.h"
+#include "shell/tools/TestPresetCreator.h"
+#include "shell/tools/UIFramerateCounter.h"
+#include "tests/support/UiTest.h"
+
+namespace Tests {
+namespace {
+
+using namespace Shell;
+
+class DebugTools : public UiTest {
+protected:
+    ~DebugTools() override { Engine::Log::SetThreshold(Engine::Log::Level::Info); }
+
+    Data::LocalConfigService build{Engine::Config::Defaults()};
+    DebugConsole::Factory consoleFactory;
+};
+
+TEST_F(DebugTools, TheLogFileHoldsOnlyTheLatestRun) {
+    for (const char* run : {"first", "second"}) {
+        const LogFile file;
+        Engine::Log::Warning("{0} run", run);
+    }
+    EXPECT_EQ(Engine::FileSystem::Current()->Read(LogFile::Path()), "warning: second run\n");
+}
+
+TEST_F(DebugTools, TheConsoleOutlivesTheBootSceneAndShowsTheLog) {
+    build.DebugConsole = true;
+    LoadScene([this](Engine::Scene& scene) { scene.Add<TestPresetCreator>(build, consoleFactory); });
+    LoadScene();
+    for (int line = 0; line < 600; ++line) {
+        Engine::Log::Info("<b>line {0}", line);
+    }
+    pilot.Tap("@console");
+    driver.Advance(1);
+    EXPECT_TRUE(pilot.Sees("<b>line 599"));
+}
+
+TEST_F(DebugTools, ABuildWithoutLogMessagesIsSilent) {
+    build.LogMessages = false;
+    LoadScene([this](Engine::Scene& scene) { scene.Add<TestPresetCreator>(build, consoleFactory); });
+    Engine::Log::Warning("unheard");
+    EXPECT_FALSE(log.Contains("unheard"));
+    EXPECT_FALSE(pilot.Sees("@console"));
+}
+
+TEST_F(DebugTools, TheFramerateIsCountedOnlyWhenConfigured) {
+    EXPECT_FALSE(Project().Add<UIFramerateCounter>(build).IsEnabled());
+
+    build.FramerateCounter = true;
+    const auto& counter = Project().Add<UIFramerateCounter>(build);
+    for (int frame = 0; frame < 20; ++frame) {
+        Engine::MainLoop::Current().Step(1.0 / 32);
+    }
+    EXPECT_EQ(counter.property("text"), "32");
+}
+
+struct FakePush final : Platform::IPushService {
+    void Initialize(const QString& appId) override { startedFor = appId; }
+    bool HasPermission(const QString&) const override { return granted; }
+    void RequestPermission(const QString&) override { ++requests; }
+
+    QString startedFor;
+    bool granted = false;
+    int requests = 0;
+};
+
+TEST_F(DebugTools, ThePushPermissionIsAskedOnceAndOnlyWhenMissing) {
+    FakePush push;
+    for (const auto& [granted, requests] : {std::pair(true, 0), {false, 1}, {false, 1}}) {
+        Restart();
+        push.granted = granted;
+        Project().Add<PushNotificationInitialization>(Engine::Config::Defaults(), push);
+        driver.Step(2);
+        EXPECT_EQ(push.requests, requests);
+    }
+    EXPECT_EQ(push.startedFor, "8f3d2e61-0b7a-4c95-9e14-7a6c5b0d2f38");
+}
+
+} // namespace
+} // namespace Tests
