@@ -15,8 +15,11 @@ using testing::IsEmpty;
 constexpr auto StatusKey = "notification_status";
 
 Json Notice(const char* id, const char* date = "soon", bool onlyNewPlayers = false, const char* language = "English") {
-    return {{"id", id}, {"onlyNewPlayers", onlyNewPlayers}, {"date", date},
-            {"title", {{language, std::string("About ") + id}}}, {"body", {{language, "Text"}}}};
+    return {{"id", id},
+            {"onlyNewPlayers", onlyNewPlayers},
+            {"date", date},
+            {"title", {{language, std::string("About ") + id}}},
+            {"body", {{language, "Text"}}}};
 }
 
 /// The account is made on 2026-03-14.
@@ -42,10 +45,11 @@ protected:
 
 TEST_F(Inbox, ANoticeReachesTheAccountsAndTheLanguageItIsMeantFor) {
     Await(Cloud().Save(StatusKey, R"({"read":false})"));
-    EXPECT_THAT(Load({Notice("later", "2026-03-15"), Notice("sameDay", "2026-03-14"), Notice("welcome", "2026-03-10", true),
-                      Notice("today", "2026-03-14", true), Notice("tooEarly", "2026-03-15", true), Notice("undated"),
-                      Notice("foreign", "soon", false, "Russian"), Notice("read")}),
-                ElementsAre("later 2026-03-15", "welcome 2026-03-14", "today 2026-03-14", "undated soon"));
+    EXPECT_THAT(
+        Load({Notice("later", "2026-03-15"), Notice("sameDay", "2026-03-14"), Notice("welcome", "2026-03-10", true),
+              Notice("today", "2026-03-14", true), Notice("tooEarly", "2026-03-15", true), Notice("undated"),
+              Notice("foreign", "soon", false, "Russian"), Notice("read")}),
+        ElementsAre("later 2026-03-15", "welcome 2026-03-14", "today 2026-03-14", "undated soon"));
 }
 
 TEST_F(Inbox, AFailureKeepsWhatWasAcceptedAndIsOnlyAWarning) {
@@ -87,7 +91,8 @@ TEST_F(Inbox, AnotherAccountDoesNotInheritWhatWasRead) {
 }
 
 TEST_F(Inbox, EachDeveloperNoticeIsShownOnceAndInTurn) {
-    const std::vector<Shell::NotificationList> entries{{"Seen"}, {"First"}, {"second", true, "For Android", "For iOS"}, {"Last"}};
+    const std::vector<Shell::NotificationList> entries{
+        {"Seen"}, {"First"}, {"second", true, "For Android", "For iOS"}, {"Last"}};
     Data::Player::SetValueNotification("Seen", true);
     Project().Root().Add<Shell::NotificationDeveloper>(entries);
     driver.Advance(1);

@@ -79,7 +79,9 @@ TEST_F(Rating, FiveStarsOpenTheStorePageWhereThereIsNoReview) {
 TEST_F(Rating, AReviewThatLaunchesNeedsNoStorePage) {
     struct Store final : Platform::IReviewManager {
         Engine::Task<std::optional<QString>> RequestReviewFlow() override { co_return "ticket"; }
-        Engine::Task<bool> LaunchReviewFlow(QString reviewInfo) override { co_return launches && reviewInfo == "ticket"; }
+        Engine::Task<bool> LaunchReviewFlow(QString reviewInfo) override {
+            co_return launches&& reviewInfo == "ticket";
+        }
         bool launches = true;
     } store;
     Shell::GooglePlayAppRating rating(store, System(), config);

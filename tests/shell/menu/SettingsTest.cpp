@@ -3,8 +3,8 @@
 #include "data/online/ConnectivityManager.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/files/FileSystem.h"
-#include "shell/settings/ClearCache.h"
 #include "episodes/delivery/ContentKeyTracker.h"
+#include "shell/settings/ClearCache.h"
 #include "story/audio/MusicManager.h"
 #include "story/engine/NarrexManager.h"
 #include "tests/shell/menu/MainMenuTest.h"
@@ -96,8 +96,9 @@ TEST_F(SettingsScreen, OnlyLinksWithAnAddressAreOfferedAndSupportLearnsWhoWrites
         Tap("@link_support");
     }
     const QString mail = "mailto:help@example.org?subject=Support%20v1.0.0%20%2F%20Android%20%2F%20";
-    EXPECT_THAT(System().opened, testing::ElementsAre("https://example.org/terms", mail + "Google%20Play%20%2F%20tester",
-                                                      mail + "%20%2F%20tester", mail + "a%2Bb%20%2F%20tester"));
+    EXPECT_THAT(System().opened,
+                testing::ElementsAre("https://example.org/terms", mail + "Google%20Play%20%2F%20tester",
+                                     mail + "%20%2F%20tester", mail + "a%2Bb%20%2F%20tester"));
 }
 
 TEST_F(SettingsScreen, TheToolsNameThePlayerTheVersionAndTheLog) {
