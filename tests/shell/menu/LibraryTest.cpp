@@ -136,9 +136,15 @@ TEST_F(Library, ADragGoesToTheViewThatScrollsItsWay) {
     EXPECT_EQ(InTheMiddle(), "NT");
     EXPECT_EQ(TopOf("@carousel"), top);
 
+    // Exactly diagonal, it stays with the row.
+    pilot.Drag({100, 450}, {380, 170});
+    driver.Advance(2);
+    EXPECT_EQ(InTheMiddle(), "AB");
+    EXPECT_EQ(TopOf("@carousel"), top);
+
     pilot.Drag({270, 400}, {230, 300});
     driver.Advance(2);
-    EXPECT_EQ(InTheMiddle(), "NT");
+    EXPECT_EQ(InTheMiddle(), "AB");
     EXPECT_LT(pilot.Sees("@carousel") ? TopOf("@carousel") : 0, top);
 }
 

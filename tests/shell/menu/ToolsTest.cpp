@@ -1,8 +1,11 @@
 #include "engine/core/MainLoop.h"
 #include "engine/files/FileSystem.h"
 #include "shell/inbox/PushNotificationInitialization.h"
+#include "shell/menu/SceneTransitionManager.h"
 #include "shell/tools/LogFile.h"
+#include "shell/tools/RaycastDebugger.h"
 #include "shell/tools/TestPresetCreator.h"
+#include "shell/tools/ToolBox.h"
 #include "shell/tools/UIFramerateCounter.h"
 #include "tests/support/UiTest.h"
 
@@ -56,6 +59,27 @@ TEST_F(DebugTools, TheFramerateIsCountedOnlyWhenConfigured) {
         Engine::MainLoop::Current().Step(1.0 / 32);
     }
     EXPECT_EQ(counter.property("text"), "32");
+}
+
+TEST_F(DebugTools, TheToolBoxShowsItsTextAndARaycastNamesItsControls) {
+    RaycastDebugger::Check({270, 480});
+    EXPECT_TRUE(log.Contains("did not hit"));
+
+    ToolBox::Factory(Context()).Create().SetInformation("All is well");
+    driver.Advance(1);
+    EXPECT_TRUE(pilot.Sees("All is well"));
+    RaycastDebugger::Check(pilot.Find("@close")->mapToScene({20, 20}));
+    EXPECT_THAT(log.Lines(), testing::Contains("close"));
+}
+
+TEST_F(DebugTools, ATransitionChangesTheSceneOnlyBehindItsCurtain) {
+    double curtain = 0;
+    runtime->Scenes().Register("MainMenu",
+                               [&](Engine::Scene&) { curtain = SceneTransitionManager::Instance().Item().opacity(); });
+    Await(SceneTransition::SimpleAsyncLoading(1));
+    EXPECT_GT(curtain, 0.85);
+    driver.Advance(1);
+    EXPECT_FALSE(pilot.Sees("@curtain"));
 }
 
 struct FakePush final : Platform::IPushService {
