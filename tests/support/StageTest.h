@@ -17,17 +17,17 @@ namespace Tests {
 ///     {"Main": [["Ann", "Hello"], {"command": "SetBackground", "background": "blue"}], "Other": […]}
 ///
 /// Blocks get the ids 100, 200, … and their commands the ids that follow. The first block is the episode's start.
-/// The story is tests/support/stage/story.json. Its pictures are plain, and those named after a colour have that
+/// The story is the story.json of a fixture folder. Its pictures are plain, and those named after a colour have that
 /// colour.
 class StageTest : public WithPlayer<UiTest> {
 protected:
     using Json = Engine::Json;
 
-    StageTest() {
+    explicit StageTest(const QString& story = "tests/support/stage") {
         Context().BindSingle<Narrex::SetAutoClick::Factory>();
-        AddAssetsNamedIn(Engine::ReadJsonFile(StoryFile));
-        assets.Add("story.json", StoryFile);
-        assets.Add("text/English.json", "tests/support/stage/English.json");
+        AddAssetsNamedIn(Engine::ReadJsonFile(story + "/story.json"));
+        assets.Add("story.json", story + "/story.json");
+        assets.Add("text/English.json", story + "/English.json");
     }
 
     /// Builds the scene and starts nothing. `furnish` may bind more services.
@@ -94,8 +94,6 @@ protected:
     Json episodeObjects = Json::array();
 
 private:
-    static constexpr auto StoryFile = "tests/support/stage/story.json";
-
     void AddAssetsNamedIn(const Json& json) {
         if (json.is_structured()) {
             for (const Json& member : json) {

@@ -26,6 +26,7 @@ Item {
         }
         Figure {
             visible: layers.length > 0
+            covered: sheet.reach
             layers: view.self.figureLayers
         }
         ItemShowcase {

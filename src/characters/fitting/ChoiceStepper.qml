@@ -27,6 +27,7 @@ Item {
     TextLabel {
         id: label
 
+        objectName: "choiceLabel"
         anchors { fill: parent; leftMargin: 60; rightMargin: 60; bottomMargin: 14 }
         font: Style.heading
         fontSizeMode: Text.Fit

@@ -6,6 +6,8 @@ Item {
     id: sheet
 
     default property alias content: column.data
+    // How far up the screen the card reaches at the moment.
+    readonly property real reach: anchors.bottomMargin + height - card.y
 
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
     width: 508

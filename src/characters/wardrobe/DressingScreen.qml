@@ -18,6 +18,7 @@ Item {
         picture: screen.handler.background
 
         Figure {
+            covered: sheet.reach
             layers: screen.handler.layers
         }
         Item {
@@ -28,6 +29,8 @@ Item {
         }
     }
     ControlSheet {
+        id: sheet
+
         enabled: !screen.handler.leaving
 
         Rectangle {
