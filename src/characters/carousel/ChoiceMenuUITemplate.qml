@@ -7,7 +7,7 @@ Item {
     id: view
 
     required property ChoiceMenuUI self
-    readonly property bool showsItem: self.itemImage.toString() !== ""
+    readonly property bool showsItem: String(self.itemImage) !== ""
     readonly property bool locked: !self.interactable && !self.bundle
     readonly property string action: locked ? qsTr("Choice.Unavailable")
                                    : self.priceText ? qsTr("Choice.Buy")

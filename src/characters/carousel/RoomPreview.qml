@@ -8,8 +8,13 @@ Item {
     property url source
     readonly property real reach: width / 4
 
+    function swap() {
+        room.source = source;
+        room.drift = 1;
+    }
+
     anchors.fill: parent
-    visible: source.toString() !== ""
+    visible: String(source) !== ""
     onSourceChanged: change.restart()
 
     Image {
@@ -33,12 +38,7 @@ Item {
         id: change
 
         NumberAnimation { target: fadeOverlay; property: "opacity"; to: 1; duration: 300 }
-        ScriptAction {
-            script: {
-                room.source = preview.source;
-                room.drift = 1;
-            }
-        }
+        ScriptAction { script: preview.swap() }
         NumberAnimation { target: fadeOverlay; property: "opacity"; to: 0; duration: 100 }
         NumberAnimation { target: room; property: "drift"; from: 1; to: -1; duration: 2000; easing.type: Easing.OutQuad }
     }

@@ -21,7 +21,8 @@ Item {
         Image {
             id: backdrop
 
-            anchors.fill: parent
+            // Raised, or what hangs from the ceiling would sit on the figure's head.
+            anchors { fill: parent; topMargin: -parent.height / 9 }
             fillMode: Image.PreserveAspectCrop
             mipmap: true
             opacity: room.dimmed ? 0.3 : 1
@@ -33,10 +34,10 @@ Item {
         },
         Rectangle {
             width: parent.width
-            height: 150
+            height: 124
             gradient: Gradient {
-                GradientStop { position: 0; color: Style.faded(Style.ink, 0.8) }
-                GradientStop { position: 0.4; color: Style.faded(Style.ink, 0.45) }
+                GradientStop { position: 0; color: Style.faded(Style.ink, 0.92) }
+                GradientStop { position: 0.5; color: Style.faded(Style.ink, 0.72) }
                 GradientStop { position: 1; color: Style.faded(Style.ink, 0) }
             }
         },

@@ -1,6 +1,6 @@
 #include "shell/composition/GameStoryFormat.h"
 
-#include "characters/CharactersFormat.h"
+#include "characters/DressingFormat.h"
 #include "characters/cast/Cast.h"
 #include "economy/ads/WatchAdCommand.h"
 #include "episodes/EpisodeFormat.h"

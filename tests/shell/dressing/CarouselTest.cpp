@@ -135,6 +135,17 @@ TEST_F(Carousel, ABundleBuysWhatIsOpenAndNotOwnedAndLeavesTheReaderToChoose) {
     EXPECT_EQ(Record().currentCloth, 7);
 }
 
+TEST_F(Carousel, TheBalanceShowsOnlyBesideAPriceAndGoesWithTheControls) {
+    Offer("UNUSABLE", R"("key", "compass")");
+    const std::pair<const char*, bool> steps[] = {
+        {"@next", true}, {"@previous", false}, {"@next", true}, {"@tuck", false}, {"@tuck", true}};
+    for (const auto& [control, shown] : steps) {
+        pilot.Tap(control);
+        driver.Advance(0.6);
+        EXPECT_EQ(pilot.Texts().count(QString::number(Currency().Coins())), shown ? 1 : 0) << control;
+    }
+}
+
 TEST_F(Carousel, TheChosenRoomIsTheOneThatTheBackgroundShows) {
     Offer("ROOM", R"("red", "lime")");
     pilot.Tap("@next");

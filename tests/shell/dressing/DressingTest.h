@@ -41,8 +41,8 @@ protected:
     }
 
     Narrex::CharacterElements FrameOf(const QString& name) const {
-        const auto& character = dynamic_cast<Narrex::Character&>(
-            *Engine::SceneManager::Current().Active()->Root().FindChild(name));
+        const auto& character =
+            dynamic_cast<Narrex::Character&>(*Engine::SceneManager::Current().Active()->Root().FindChild(name));
         return character.CharacterDrawer->GetCharacterElements({}, "neutral");
     }
 

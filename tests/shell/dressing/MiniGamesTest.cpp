@@ -7,15 +7,17 @@ namespace {
 class MiniGames : public Tests::DressingTest {
 protected:
     void Mash(const std::string& fields) {
-        Run(R"({"command": "SetMashBar", "successBlock": "A", "failureBlock": "B")" + fields + R"(}, ["Author", "never"])");
+        Run(R"({"command": "SetMashBar", "successBlock": "A", "failureBlock": "B")" + fields +
+            R"(}, ["Author", "never"])");
         ASSERT_TRUE(Appears("@mash"));
     }
 
     double Bar() { return dynamic_cast<Narrex::MashBar&>(*Canvas().CurrentScreen()).GetSliderValue(); }
 
     static std::string Timer(const std::string& block, int seconds, const std::string& mode = "Stop") {
-        return fmt::format(R"({{"command": "StartSecretTimer", "targetBlock": "{}", "duration": {}, "callMode": "{}"}})",
-                           block, seconds, mode);
+        return fmt::format(
+            R"({{"command": "StartSecretTimer", "targetBlock": "{}", "duration": {}, "callMode": "{}"}})", block,
+            seconds, mode);
     }
 
     bool IsRunning(const QString& block) { return Chart().FindBlock(block)->IsExecuting(); }
@@ -64,7 +66,8 @@ TEST_F(MiniGames, CommandsThatLackTheirBlocksAreReportedAndPassedOver) {
 }
 
 TEST_F(MiniGames, OnlyTheLatestTimerRunsOutAndOnlyIfItIsNotStopped) {
-    Run(Timer("B", 4) + ',' + Timer("A", 6) + R"(, ["Author", "hurry"], {"command": "StopSecretTimer"}, ["Author", "safe"])");
+    Run(Timer("B", 4) + ',' + Timer("A", 6) +
+        R"(, ["Author", "hurry"], {"command": "StopSecretTimer"}, ["Author", "safe"])");
     driver.Advance(5.5);
     EXPECT_TRUE(IsRunning("Main"));
     EXPECT_EQ(Line(), "in A");
@@ -79,7 +82,9 @@ TEST_F(MiniGames, OnlyTheLatestTimerRunsOutAndOnlyIfItIsNotStopped) {
 
 TEST_F(MiniGames, ATimersBlockMayStartTheNextTimerAndContinueLetsBothBlocksRun) {
     Play((R"({"Main": [)" + Timer("A", 1, "Continue") + R"(, {"command": "Wait", "duration": 60}],
-              "A": [)" + Timer("B", 1) + R"(, ["Author", "in A"]], "B": [["Author", "in B"]]})").c_str());
+              "A": [)" +
+          Timer("B", 1) + R"(, ["Author", "in A"]], "B": [["Author", "in B"]]})")
+             .c_str());
     driver.Advance(2);
     EXPECT_EQ(Line(), "in B");
     EXPECT_TRUE(IsRunning("Main"));
@@ -89,7 +94,8 @@ TEST_F(MiniGames, ATimersBlockMayStartTheNextTimerAndContinueLetsBothBlocksRun) 
 TEST_F(MiniGames, ATimerThatRunsOutTakesAnOpenMenuAwayWithoutChoosing) {
     Play((R"({"Main": [)" + Timer("Late", 5) + R"(, ["Author", "Well?", false],
                        {"command": "Fork", "text": "Answer", "targetBlock": "A"}],
-              "A": [], "Late": [["Author", "too late"], ["Author", "and on"]]})").c_str());
+              "A": [], "Late": [["Author", "too late"], ["Author", "and on"]]})")
+             .c_str());
     ASSERT_TRUE(Appears("Answer"));
     driver.Advance(5);
     EXPECT_EQ(Line(), "too late");

@@ -77,8 +77,9 @@ TEST_F(Outfit, LentPartsAreRecordedAndAStepBackReturnsWhatShowedBefore) {
     };
     const auto recorded = [] {
         const CharacterData& hero = CharacterData::GetOrCreate("GG");
-        return QStringList{hero.tempClothRef,        hero.tempHairRef,      hero.tempAccessoryRef,
-                           hero.tempAccessoryExtRef, hero.tempFaceStyleRef, CharacterData::GetOrCreate("Ann").tempClothRef};
+        return QStringList{hero.tempClothRef,     hero.tempHairRef,
+                           hero.tempAccessoryRef, hero.tempAccessoryExtRef,
+                           hero.tempFaceStyleRef, CharacterData::GetOrCreate("Ann").tempClothRef};
     };
 
     Next();

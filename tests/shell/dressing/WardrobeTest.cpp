@@ -90,6 +90,21 @@ TEST_F(WardrobeScreen, FromTheMenuItNeedsNoEpisodeAndTheLookOutlastsARestart) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(WardrobeScreen, ASpecialIssueBeginsWithClothesButOnlyFromTheMenu) {
+    Json story = Engine::ReadJsonFile(assets.File("story"));
+    story["database"]["storyType"] = "Special";
+    QFile file(storyFolder.filePath("story.json"));
+    file.open(QIODevice::WriteOnly);
+    file.write(Engine::ToText(story).toUtf8());
+    file.close();
+    assets.Add("story.json", file.fileName());
+
+    OpenFrom("MainMenu");
+    EXPECT_EQ(Label(), "Coat");
+    OpenFrom("AB_1_1");
+    EXPECT_EQ(Label(), "Fair");
+}
+
 TEST_F(WardrobeScreen, ClosingSavesNothingAndNothingAnswersAfterIt) {
     OpenFrom("AB_1_1");
     pilot.Tap("@next");

@@ -1,4 +1,4 @@
-#include "characters/CharactersFormat.h"
+#include "characters/DressingFormat.h"
 
 #include "characters/carousel/ChoiceMenuCommand.h"
 #include "characters/naming/NameCommands.h"
