@@ -41,7 +41,7 @@ Panel {
             TextLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.stat.value
-                font: Style.heading
+                font: Style.button
                 color: Style.accentText
             }
         }
