@@ -206,6 +206,22 @@ TEST_P(ServerBackEndTest, AppliesPushesAfterTheFirstBalances) {
     EXPECT_EQ(Currency().Coins(), 520);
 }
 
+TEST_P(ServerBackEndTest, TheFirstPushDoesNotTakeBackARewardThatOnlyTheLocalCopyKnowsOf) {
+    services.WriteNode(node + "/PlayerData", {{"lastDailyReward", "yesterday"}, {"lastRewardDay", 4}});
+    DBProcessor::EnableLocalSave(true);
+    PlayerData& player = Player::PlayerData();
+    player.lastDailyReward = "today";
+    player.lastRewardDay = 5;
+    player.Stamp();
+    DBProcessor::SetLocalData("PlayerData", player);
+    ASSERT_EQ(Await(DBProcessor::GetData<PlayerData>("PlayerData")).source, DataSource::Local);
+
+    db->RegisterEvent();
+    AwaitPushes();
+    EXPECT_EQ(player.lastDailyReward, "today");
+    EXPECT_EQ(player.lastRewardDay, 5);
+}
+
 TEST_P(ServerBackEndTest, TwoQuickSpendsAgreeEverywhereThoughTheFirstWriteFails) {
     Listen();
     SetFault(Fault::Error);
@@ -293,15 +309,6 @@ TEST_F(SignInTest, EachStepOfTheCloudSignInHasTenSeconds) {
     DBProcessor::MirrorDatabaseService(Currency());
     EXPECT_FALSE(Await(DBProcessor::SignIn()));
     EXPECT_TRUE(log.Contains("[WebSocket] SignIn timeout."));
-}
-
-TEST_F(SignInTest, AnAccountSwitchReadsTheNewNodeWithoutBeingToldToSignIn) {
-    DBProcessor::SetUserID(SignInToAccount(), Currency());
-    ASSERT_TRUE(Await(DBProcessor::SignIn()));
-    Await(Account().SignInWith(Platform::Providers::Google, Proof(Platform::Providers::Google, "anna")));
-    services.WriteNode("users/" + Account().PlayerId() + "/PlayerData/coins", 77);
-    DBProcessor::SetUserID(Account().PlayerId(), Currency());
-    EXPECT_EQ(Await(DBProcessor::GetOrCreateData<PlayerData>("PlayerData"))->coins, 77);
 }
 
 TEST_F(SignInTest, ALyingDatabaseOverwritesNoLocalRecord) {

@@ -99,6 +99,15 @@ TEST_F(DBProcessorTest, ALoadRightAfterASaveSeesItEvenWhenTheFirstTryFails) {
     EXPECT_EQ(LoadCoins("key"), 4);
 }
 
+TEST_F(DBProcessorTest, NeitherARetryNorALoadBringsADeletedEpisodeBack) {
+    const QString key = "EpisodeData/AB/0/0/0";
+    server.failingWrites = 1;
+    DBProcessor::SetData(key, Record(3, Noon));
+    DBProcessor::DeleteData("AB/0/0/", 0, false);
+    EXPECT_EQ(LoadCoins(key), 149);
+    EXPECT_EQ(OnServer("ann/" + key, "coins"), nullptr);
+}
+
 TEST_F(DBProcessorTest, AnOvertakenRetryIsNotSentAndReportsTheNewerWrite) {
     server.failingWrites = 1;
     const auto older = DBProcessor::SetData("key", Record(1, Noon));
@@ -163,7 +172,7 @@ TEST_F(DBProcessorTest, WhatTheServerNeverTookIsPushedAtTheNextLogin) {
     EXPECT_EQ(LoadCoins("refused"), 1);
     server.hangs = true;
     DBProcessor::SetData("unanswered", Record(1, Noon));
-    Await(DBProcessor::FinishWrites());
+    driver.Advance(1);
 
     Restart();
     server = {};
@@ -205,6 +214,20 @@ TEST_F(DBProcessorTest, AKeyStaysRegisteredUntilItsPushSucceeds) {
 
     Await(SyncRegistry::Clear());
     EXPECT_THAT(Await(SyncRegistry::GetAll()), IsEmpty());
+}
+
+TEST_F(DBProcessorTest, AnotherAccountsPushLeavesWhatThePreviousOneIsOwed) {
+    Put("key", TickLater, Noon);
+    SyncRegistry::Register({"key"});
+    DBProcessor::SetUserID("bob", currency);
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_THAT(Await(SyncRegistry::GetAll()), IsEmpty());
+
+    Restart();
+    GoOnline();
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_EQ(OnServer("ann/key", "coins"), 1);
+    EXPECT_FALSE(LocalFileHelper::FileExists(SyncRegistry::FILE_NAME));
 }
 
 TEST_F(DBProcessorTest, AMigrationSignsEachListedUserInAndGoesOnAfterAFailure) {

@@ -49,7 +49,11 @@ public:
     }
     Engine::Task<bool> SetRaw(QString path, QString json) override { return SetData(path, json, 0); }
     Engine::Task<> SaveHandler(QString path, QString json) override { co_await SetRaw(path, json); }
-    Engine::Task<> DeleteData(QString, int, bool) override { co_return; }
+    /// Takes its time, and deletes one episode.
+    Engine::Task<> DeleteData(QString path, int startKey, bool) override {
+        co_await Engine::Delay(0.2);
+        _server.records.remove(_prefix + "EpisodeData/" + path + QString::number(startKey));
+    }
 
     void RegisterEvent() override {}
     void DeregisterEvent() override {}

@@ -195,6 +195,18 @@ TEST_F(CloudTest, AListenerOutlastsAnOutage) {
     EXPECT_THAT(states, ElementsAre(false, true, false, true));
 }
 
+TEST_F(CloudTest, GoingOnlineRestoresTheConnectionWhileNobodyListens) {
+    const QString node = OpenDatabase();
+    services.SetFault("realtimeDatabase", Fault::Hang);
+    EXPECT_THROW(Await(Database().Get(node)), Engine::TimedOut);
+    for (const Fault fault : {Fault::Down, Fault::Error, Fault::Ok}) {
+        services.SetFault("realtimeDatabase", fault);
+        Database().GoOnline();
+        driver.Settle();
+        EXPECT_EQ(Database().IsConnected(), fault == Fault::Ok);
+    }
+}
+
 TEST(NodeMirror, FollowsPutsAndPatchesHoweverTheyAreCut) {
     const QByteArray stream = "event: put\r\ndata: {\"path\":\"/\",\"data\":{\"coins\":1,\"list\":[7]}}\r\n\r\n"
                               "event: keep-alive\ndata: null\n\n"

@@ -10,15 +10,18 @@ namespace {
 using Engine::Future;
 using Engine::Task;
 
-/// True whatever becomes of the write: the next one that succeeds carries the balance.
-Task<bool> Save(QString json) {
-    bool saved = false;
+Task<bool> Write(QString json) {
     try {
-        saved = co_await DBProcessor::SetData(DataKeys::Player(), json);
+        co_return co_await DBProcessor::SetData(DataKeys::Player(), json);
     } catch (const std::exception& error) {
         Engine::Log::Error("[Player] {0}", error.what());
+        co_return false;
     }
-    if (!saved) {
+}
+
+/// True whatever becomes of the write: the next one that succeeds carries the balance.
+Task<bool> Save(QString json) {
+    if (!co_await Write(json)) {
         Engine::Log::Warning("[Player] Failed to save PlayerData after coin change");
     }
     co_return true;
@@ -63,9 +66,12 @@ void ClientCurrencyService::UpdateEnergyFromDB(int value) {
 }
 
 bool ClientCurrencyService::TrySpendCoinsInstant(int price) {
-    // Only a spend that was granted has a write to wait for.
-    const Future<bool> spend = TrySpendCoins(price);
-    return !spend.IsDone() || spend.Result();
+    if (price < 1 || !CanSpendCoin(price)) {
+        return price < 1;
+    }
+    CoinBalance().Change(Coins() - price);
+    _owner.Start(Write(Record().Serialize()));
+    return true;
 }
 
 PlayerData& ClientCurrencyService::Record() const {
@@ -98,7 +104,7 @@ Future<bool> ClientCurrencyService::Add(Balance balance, int amount) {
 }
 
 Future<bool> ClientCurrencyService::ChangeAndSave(Balance balance, int value) {
-    balance.onChange.Raise(value, std::exchange(balance.value, value));
+    balance.Change(value);
     return _owner.Start(Save(Record().Serialize()));
 }
 

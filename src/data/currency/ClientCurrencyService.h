@@ -27,6 +27,8 @@ private:
     struct Balance {
         int& value;
         BalanceEvent& onChange;
+
+        void Change(int to) const { onChange.Raise(to, std::exchange(value, to)); }
     };
 
     PlayerData& Record() const;

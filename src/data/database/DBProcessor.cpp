@@ -17,6 +17,8 @@ using Engine::Task;
 using BackEnd = std::shared_ptr<IDatabaseService>;
 
 constexpr int RetryCount = Reconciler::RetryCount;
+/// A write that takes longer may never be confirmed: the game can be killed before the server answers.
+constexpr double OverdueSeconds = 0.5;
 
 struct WriteBan final : Engine::Owned {
     Records which = Records::All;
@@ -44,7 +46,7 @@ struct State {
     /// Null while the local copy is off.
     BackEnd local;
     QString userID;
-    /// The key of each server write that is under way.
+    /// The key of each server write that is under way; for a delete, the start of its keys, up to a slash.
     QStringList pendingWrites;
     std::vector<std::shared_ptr<WriteBan>> bans;
     bool isConnected = true;
@@ -106,30 +108,43 @@ void StartOnLocalCopy(Operation operation, Args... args) {
     }
 }
 
-/// A read waits for the writes of its key: it would else bring back the record from before a write that is being
-/// retried, and put that over the local copy.
+bool Covers(const QString& pending, const QString& path) {
+    return pending.endsWith('/') ? path.startsWith(pending) : path == pending;
+}
+
+/// A read waits for the writes and deletes of its key: it would else bring back the record from before them, and put
+/// that over the local copy.
 template <class T>
 Task<T> Read(Task<T> (Reconciler::*read)(QString, RecordFactory) const, QString path, RecordFactory createDefaultData) {
     const Reconciler copies{Required(Current().server), Current().local};
-    co_await Engine::WaitUntil([&] { return !Current().pendingWrites.contains(path); });
+    const auto changesRecord = [&](const QString& pending) { return Covers(pending, path); };
+    co_await Engine::WaitUntil([&] { return std::ranges::none_of(Current().pendingWrites, changesRecord); });
     co_return co_await (copies.*read)(path, createDefaultData);
+}
+
+/// A delete waits for the writes below it, whose retries would else bring their records back.
+Task<> AfterWritesBelow(QString prefix, Task<> erase) {
+    const auto isBelow = [&](const QString& pending) { return pending.startsWith(prefix) && !pending.endsWith('/'); };
+    co_await Engine::WaitUntil([&] { return std::ranges::none_of(Current().pendingWrites, isBelow); });
+    co_await erase;
 }
 
 Task<> WriteLocal(BackEnd local, QString path, QString json) {
     co_await local->SetData(path, json, RetryCount);
 }
 
-/// Marks records that only the local copy has, or the next load would put the server's older ones over them.
+/// Marks a record that only the local copy may have, or the next load would put the server's older one over it.
 /// The player's record needs no mark: the login always compares its two copies.
-Future<> PushLater(QStringList paths) {
-    paths.removeAll(DataKeys::Player());
-    return Current().local && !paths.isEmpty() ? SyncRegistry::Register(paths) : Engine::Ready();
+Future<> PushLater(const QString& path) {
+    return Current().local && path != DataKeys::Player() ? SyncRegistry::Register({path}) : Engine::Ready();
 }
 
-Task<bool> PushLaterOnFailure(QString path, Task<bool> write) {
+Task<bool> PushLaterUnlessConfirmed(QString path, Task<bool> write) {
+    Engine::Owner waiting;
+    Engine::After(waiting, OverdueSeconds, [path] { PushLater(path); }, Engine::TimeBase::Unscaled);
     const bool saved = co_await write;
     if (!saved) {
-        co_await PushLater({path});
+        co_await PushLater(path);
     }
     co_return saved;
 }
@@ -137,15 +152,15 @@ Task<bool> PushLaterOnFailure(QString path, Task<bool> write) {
 Task<> WaitForWrites(double seconds) {
     try {
         co_await Engine::WithTimeout(Engine::WaitUntil([] { return !DBProcessor::HasPendingWrites(); }), seconds);
-        co_return;
     } catch (const Engine::TimedOut&) {
         Engine::Log::Warning("[DB] The server has not confirmed: {0}", Current().pendingWrites.join(", "));
     }
-    co_await PushLater(Current().pendingWrites);
 }
 
 void SwitchUser(const QString& id, BackEnd server) {
-    Current().userID = id;
+    if (const QString previous = std::exchange(Current().userID, id); previous != id) {
+        SyncRegistry::SwitchUser(previous, id);
+    }
     DBProcessor::Initialize(std::move(server));
     DBProcessor::EnableLocalSave(Current().local != nullptr);
 }
@@ -195,6 +210,9 @@ void DBProcessor::Initialize(std::shared_ptr<IDatabaseService> service) {
 
 void DBProcessor::EnableLocalSave(bool enable) {
     Current().local = enable ? std::make_shared<LocalDatabaseService>(GetUserID()) : nullptr;
+    if (enable) {
+        Current().local->RegisterConnectionHandler(HandleConnectedChanged);
+    }
 }
 
 QString DBProcessor::GetUserID() {
@@ -235,7 +253,7 @@ Future<bool> DBProcessor::SetData(const QString& path, const QString& jsonData) 
     }
     StartOnLocalCopy(&IDatabaseService::SetData, path, jsonData, RetryCount);
     auto write = Call(Current().server, &IDatabaseService::SetData, path, jsonData, RetryCount);
-    return Start(AsPending(path, PushLaterOnFailure(path, std::move(write))));
+    return Start(AsPending(path, PushLaterUnlessConfirmed(path, std::move(write))));
 }
 
 Future<> DBProcessor::SetLocalData(const QString& path, const SaveData& data) {
@@ -255,7 +273,7 @@ void DBProcessor::SaveHandler(const QString& path, const QString& jsonData) {
     }
     StartOnLocalCopy(&IDatabaseService::SaveHandler, path, jsonData);
     // This write has one try and no result, and the game may never wake again: it counts as failed from the start.
-    Start(AsPending(path, Engine::AsTask(PushLater({path}))));
+    Start(AsPending(path, Engine::AsTask(PushLater(path))));
     if (Current().server) {
         Start(AsPending(path, Call(Current().server, &IDatabaseService::SaveHandler, path, jsonData)));
     }
@@ -266,7 +284,9 @@ Future<> DBProcessor::DeleteData(const QString& path, int startKey, bool isSeaso
         return Engine::Ready();
     }
     StartOnLocalCopy(&IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
-    return Start(AsPending(path, Call(Current().server, &IDatabaseService::DeleteData, path, startKey, isSeasonLevel)));
+    const QString prefix = "EpisodeData/" + path;
+    auto erase = Call(Current().server, &IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
+    return Start(AsPending(prefix, AfterWritesBelow(prefix, std::move(erase))));
 }
 
 void DBProcessor::RefuseWrites(Engine::Owner& owner, Records which) {

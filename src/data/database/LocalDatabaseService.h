@@ -35,7 +35,9 @@ public:
     void DeregisterConnectionHandler() override { LogNoOp("DeregisterConnectionHandler"); }
     void GoOnline() override { LogNoOp("GoOnline"); }
     void GoOffline() override { LogNoOp("GoOffline"); }
+    /// Files need neither a connection nor releasing.
     void Dispose() override {}
+    void SetAppActive(bool) {}
 
 private:
     static void LogNoOp(const char* operation) { Engine::Log::Info("[LocalDB] {0} no-op", operation); }

@@ -175,11 +175,7 @@ void CloudDatabaseService::Dispose() {
 }
 
 Task<Json> CloudDatabaseService::ReadNode(QString node) {
-    // An account switch begins with a read, while the client is still signed in as the player before, if at all.
-    if (!_initialized && _database.UserId() != UserID() && !co_await SignIn()) {
-        throw Error("The database sign-in failed.");
-    }
-    co_return co_await _database.Get(node);
+    return _database.Get(std::move(node));
 }
 
 Task<> CloudDatabaseService::WriteNode(QString node, Json value) {
@@ -197,7 +193,7 @@ Task<std::shared_ptr<SaveData>> CloudDatabaseService::ReadRecord(QString path, R
         co_return createDefaultData();
     }
     Log::Info("[Firebase] Data found at {0}", path);
-    co_return ToRecord(value, createDefaultData, Engine::Reading::Strict);
+    co_return ToRecord(path, value, createDefaultData, Engine::Reading::Strict);
 }
 
 void CloudDatabaseService::HandleConnectionChanged(bool connected) {

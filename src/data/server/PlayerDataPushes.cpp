@@ -13,9 +13,16 @@ PlayerDataPushes::PlayerDataPushes(ICurrencyService& currencyService, Rules rule
 
 void PlayerDataPushes::Receive(const QString& name, const Json& value) {
     Field& field = _fields[name];
-    const bool skipped = !field.pushed && _rules.skipFirstBalances && (name == "coins" || name == "energy");
+    const bool isBalance = name == "coins" || name == "energy";
+    const bool skipped = !field.pushed && (isBalance ? _rules.skipFirstBalances : value == field.read);
     if (IsNews(field, value) && !skipped && !value.is_null()) {
         Apply(name, value);
+    }
+}
+
+void PlayerDataPushes::NoteRead(const Json& record) {
+    for (const char* name : Fields) {
+        _fields[name].read = Engine::Member(record, name);
     }
 }
 

@@ -28,6 +28,9 @@ public:
 
     /// A null value applies nothing, but counts as the first.
     void Receive(const QString& field, const Engine::Json& value);
+    /// Notes the record as the server gave it. A first push that only repeats it is no news: where the local copy was
+    /// newer, it would make a reward that has been claimed claimable again.
+    void NoteRead(const Engine::Json& record);
     /// Notes a write of the record, which is on its way for as long as the result is kept.
     [[nodiscard]] std::shared_ptr<void> BeginWrite(const Engine::Json& record);
 
@@ -36,6 +39,7 @@ public:
 
 private:
     struct Field {
+        Engine::Json read;
         /// What the server pushed last; nothing before the first push.
         std::optional<Engine::Json> pushed;
         /// The changes we have written that have not come back yet, oldest first.

@@ -61,10 +61,13 @@ Task<bool> ServerDatabaseService::TryWrite(QString path, QString json, WriteLog 
     }
 }
 
-std::shared_ptr<SaveData> ServerDatabaseService::ToRecord(const Json& json, const RecordFactory& create,
-                                                          Engine::Reading reading) {
+std::shared_ptr<SaveData> ServerDatabaseService::ToRecord(const QString& path, const Json& json,
+                                                          const RecordFactory& create, Engine::Reading reading) {
     const auto record = create();
     record->Read(json, reading);
+    if (path == DataKeys::Player()) {
+        _pushes.NoteRead(json);
+    }
     return record;
 }
 

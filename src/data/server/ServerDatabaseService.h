@@ -39,8 +39,9 @@ protected:
     };
     Engine::Future<bool> WriteOnce(const QString& path, const QString& json, WriteLog log);
 
-    static std::shared_ptr<SaveData> ToRecord(const Engine::Json& json, const RecordFactory& create,
-                                              Engine::Reading reading);
+    /// The record that was read at `path`.
+    std::shared_ptr<SaveData> ToRecord(const QString& path, const Engine::Json& json, const RecordFactory& create,
+                                       Engine::Reading reading);
     /// The children of an object or an array whose names are numbers from `startKey` on: each name with its number.
     static std::vector<std::pair<QString, int>> NumberedFrom(const Engine::Json& node, int startKey);
 

@@ -35,6 +35,9 @@ Engine::Task<std::optional<QString>> TokenRequester::RequestCustomTokenAsync() {
         if (const Json& token = Engine::Member(result, "token"); !token.is_null()) {
             co_return Engine::AsText(token);
         }
+        if (result.contains("token")) {
+            throw Engine::Error("The answer's \"token\" has no value.");
+        }
         Engine::Log::Error("Invalid Firebase Functions response");
     } catch (const Engine::Error& error) {
         Engine::Log::Error("{0}", error.what());

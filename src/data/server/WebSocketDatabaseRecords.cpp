@@ -36,7 +36,7 @@ Task<RecordRead> WebSocketDatabaseService::GetData(QString path, RecordFactory c
             co_return {createDefaultData()};
         }
         Log::Info("[WebSocket] Data received at {0}", path);
-        co_return {ToRecord(reply.Accepted(), createDefaultData, Engine::Reading::Lenient)};
+        co_return {ToRecord(path, reply.Accepted(), createDefaultData, Engine::Reading::Lenient)};
     } catch (const Error& error) {
         Log::Error("[WebSocket] Error at {0}: {1}", path, error.what());
         co_return {};

@@ -4,17 +4,8 @@
 #include "engine/json/Record.h"
 
 namespace Data {
-namespace {
 
 namespace Crypto = Engine::Crypto;
-
-struct Envelope {
-    QString data;
-    QString signature;
-    RECORD_FIELDS(data, signature)
-};
-
-} // namespace
 
 QString AesEncryption::Encrypt(const QString& plainText, const QString& key) {
     const QByteArray iv = Crypto::RandomBytes(Crypto::AesBlockSize);
@@ -41,11 +32,11 @@ bool HmacSigner::Verify(const QString& data, const QString& signature, const QSt
 
 QString SecureFile::Seal(const QString& payload, const Keys& keys) {
     const QString data = AesEncryption::Encrypt(payload, keys.encryption);
-    return Engine::ToIndentedText(Engine::ToJson(Envelope{data, HmacSigner::Sign(data, keys.hmac)}));
+    return Engine::ToIndentedText(Engine::ToJson(SecureFile{data, HmacSigner::Sign(data, keys.hmac)}));
 }
 
 std::optional<QString> SecureFile::Open(const QString& envelope, const Keys& keys) {
-    const auto [data, signature] = Engine::FromJson<Envelope>(Engine::ParseJson(envelope));
+    const auto [data, signature] = Engine::FromJson<SecureFile>(Engine::ParseJson(envelope));
     if (data.isEmpty()) {
         throw Engine::Error("The file is not a secure file: it has no \"data\".");
     }

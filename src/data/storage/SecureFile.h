@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/RecordFields.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,16 +21,20 @@ bool Verify(const QString& data, const QString& signature, const QString& key);
 } // namespace HmacSigner
 
 /// The envelope in which a payload lies on the disk: unreadable, and evidently changed when someone has edited it.
-namespace SecureFile {
+struct SecureFile {
+    struct Keys {
+        QString encryption;
+        QString hmac;
+    };
 
-struct Keys {
-    QString encryption;
-    QString hmac;
+    QString data;
+    QString signature;
+
+    RECORD_FIELDS(data, signature)
+
+    static QString Seal(const QString& payload, const Keys& keys);
+    /// Nothing when the signature does not match. Raises an error for what is no envelope or cannot be decrypted.
+    static std::optional<QString> Open(const QString& envelope, const Keys& keys);
 };
 
-QString Seal(const QString& payload, const Keys& keys);
-/// Nothing when the signature does not match. Raises an error for what is no envelope or cannot be decrypted.
-std::optional<QString> Open(const QString& envelope, const Keys& keys);
-
-} // namespace SecureFile
 } // namespace Data

@@ -13,57 +13,80 @@ using Engine::Future;
 using Engine::Task;
 namespace Log = Engine::Log;
 
+/// Starts the keys that are kept for a user who is not the current one: "users/<id>/<data key>".
+const QString ParkedPrefix = "users/";
+
 struct KeyList {
     QStringList keys;
+
     RECORD_FIELDS(keys)
 };
 
-struct Queue {
-    Future<> last = Engine::Ready();
+struct State {
+    KeyList list;
+    Future<> lastTurn = Engine::Ready();
     Engine::Owner owner;
 };
 
+State& Current() {
+    return Engine::AppState<State>();
+}
+
 /// Loads the keys once the operation before has had its turn. What `use` starts on the file is in line before the
 /// next operation's load, so it need not be waited for.
-template <class Use, class T = std::invoke_result_t<Use, QStringList>>
+template <class Use, class T = std::invoke_result_t<Use, QStringList&>>
 Task<T> TakeTurn(Future<> previous, Engine::CompletionSource<> turn, Use use) {
     co_await previous;
     const auto stored = co_await LocalFileHelper::LoadFromSecureJsonAsync<KeyList>(SyncRegistry::FILE_NAME);
+    Current().list = stored.value_or(KeyList());
     const auto pass = qScopeGuard([&] { turn.SetResult(); });
-    co_return use(stored.value_or(KeyList()).keys);
+    co_return use(Current().list.keys);
 }
 
 template <class Use>
 auto WithKeys(Use use) {
-    Queue& queue = Engine::AppState<Queue>();
+    State& state = Current();
     const Engine::CompletionSource<> turn;
-    return queue.owner.Start(TakeTurn(std::exchange(queue.last, turn.GetFuture()), turn, std::move(use)));
+    return state.owner.Start(TakeTurn(std::exchange(state.lastTurn, turn.GetFuture()), turn, std::move(use)));
 }
 
-void Save(const QStringList& keys) {
-    for (const QString& key : keys) {
-        Log::Info("[SyncRegistry] Save called path: {0}", key);
+void SaveIfChanged(QStringList& stored, QStringList keys) {
+    keys.removeDuplicates();
+    if (keys != stored) {
+        stored = std::move(keys);
+        SyncRegistry::Save();
     }
-    Log::Info("[SyncRegistry] Save called. Count: {0}", keys.size());
-    LocalFileHelper::SaveToSecureJsonAsync(SyncRegistry::FILE_NAME, KeyList{keys});
+}
+
+QStringList WithoutParked(QStringList keys) {
+    keys.removeIf([](const QString& key) { return key.startsWith(ParkedPrefix); });
+    return keys;
 }
 
 } // namespace
 
+Future<> SyncRegistry::EnsureLoaded() {
+    return WithKeys([](const QStringList&) {});
+}
+
+void SyncRegistry::Save() {
+    const KeyList& list = Current().list;
+    for (const QString& key : list.keys) {
+        Log::Info("[SyncRegistry] Save called path: {0}", key);
+    }
+    Log::Info("[SyncRegistry] Save called. Count: {0}", list.keys.size());
+    LocalFileHelper::SaveToSecureJsonAsync(FILE_NAME, list);
+}
+
 Future<> SyncRegistry::Register(const QStringList& keys) {
-    return WithKeys([keys](const QStringList& stored) {
-        QStringList all = stored + keys;
-        all.removeDuplicates();
-        if (all != stored) {
-            Save(all);
-        }
-    });
+    return WithKeys([keys](QStringList& stored) { SaveIfChanged(stored, stored + keys); });
 }
 
 Future<QStringList> SyncRegistry::GetAll() {
-    return WithKeys([](QStringList stored) {
-        Log::Info("[SyncRegistry] GetAll called. Count: {0}", stored.size());
-        return stored;
+    return WithKeys([](const QStringList& stored) {
+        const QStringList keys = WithoutParked(stored);
+        Log::Info("[SyncRegistry] GetAll called. Count: {0}", keys.size());
+        return keys;
     });
 }
 
@@ -72,18 +95,34 @@ Future<bool> SyncRegistry::Contains(const QString& key) {
 }
 
 Future<> SyncRegistry::Remove(const QStringList& keys) {
-    return WithKeys([keys](QStringList stored) {
+    return WithKeys([keys](QStringList& stored) {
         const auto removed = stored.removeIf([&](const QString& key) { return keys.contains(key); });
         if (stored.isEmpty()) {
             LocalFileHelper::DeleteFileAsync(FILE_NAME);
         } else if (removed > 0) {
-            Save(stored);
+            Save();
         }
     });
 }
 
 Future<> SyncRegistry::Clear() {
     return WithKeys([](const QStringList&) { LocalFileHelper::DeleteFileAsync(FILE_NAME); });
+}
+
+Future<> SyncRegistry::SwitchUser(const QString& previousUserID, const QString& nextUserID) {
+    return WithKeys([previousUserID, returning = ParkedPrefix + nextUserID + '/'](QStringList& stored) {
+        // The plain keys stay as well: a guest's records move to their new account under them.
+        QStringList keys;
+        for (const QString& key : stored) {
+            keys.append(key.startsWith(returning) ? key.mid(returning.size()) : key);
+        }
+        if (!previousUserID.isEmpty()) {
+            for (const QString& key : WithoutParked(stored)) {
+                keys.append(ParkedPrefix + previousUserID + '/' + key);
+            }
+        }
+        SaveIfChanged(stored, keys);
+    });
 }
 
 } // namespace Data

@@ -12,6 +12,11 @@ class SyncRegistry {
 public:
     static constexpr auto FILE_NAME = "sync_registry.json";
 
+    /// Replaces the keys in memory with those of the file. Every operation below but Save starts with it.
+    static Engine::Future<> EnsureLoaded();
+    /// Starts to write the keys in memory.
+    static void Save();
+
     static Engine::Future<> Register(const QStringList& keys);
     /// In the order they were first registered.
     static Engine::Future<QStringList> GetAll();
@@ -19,6 +24,10 @@ public:
     /// The file goes with the last key.
     static Engine::Future<> Remove(const QStringList& keys);
     static Engine::Future<> Clear();
+
+    /// All accounts of the device share the file, and the next one's push would strike off what the previous one is
+    /// still owed. So that is kept under the previous user's name, and counts again when they are back.
+    static Engine::Future<> SwitchUser(const QString& previousUserID, const QString& nextUserID);
 };
 
 } // namespace Data

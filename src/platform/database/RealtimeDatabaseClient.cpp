@@ -35,12 +35,18 @@ RealtimeDatabaseClient::RealtimeDatabaseClient(const Endpoints& endpoints, IHttp
 Engine::Task<> RealtimeDatabaseClient::SignInWithCustomToken(QString token) {
     const Json grant = co_await _http.FetchJson(HttpRequest::WithJson(_signInUrl, {{"customToken", token}}));
     auto session = std::make_shared<Session>(_http, _signInUrl, grant);
-    // A session is of no use while the database itself is away. Any answer will do, a refusal included.
-    if (const HttpResponse answer = co_await _http.Send({.url = _url + "/.json?shallow=true"}); answer.status >= 500) {
-        throw HttpError(Engine::Format("HTTP {0}", answer.status), answer.status);
-    }
+    // A session is of no use while the database itself is away.
+    co_await Ping();
     _session = std::move(session);
     SetConnected(!_offline);
+}
+
+/// Any answer will do, a refusal included.
+Engine::Task<> RealtimeDatabaseClient::Ping() {
+    const HttpResponse answer = co_await _http.Send({.url = _url + "/.json?shallow=true"});
+    if (answer.status >= 500) {
+        throw HttpError(Engine::Format("HTTP {0}", answer.status), answer.status);
+    }
 }
 
 QString RealtimeDatabaseClient::UserId() const {
@@ -183,6 +189,17 @@ void RealtimeDatabaseClient::GoOnline() {
     _offline = false;
     if (!_connected) {
         _onRestart.Raise();
+        _owner.Start(Reconnect());
+    }
+}
+
+/// Without this the connection would never count as back while nobody listens.
+Engine::Task<> RealtimeDatabaseClient::Reconnect() {
+    try {
+        co_await Ping();
+        SetConnected(!_offline);
+    } catch (const Engine::Error&) {
+        // Still away, which is what everyone has been told.
     }
 }
 

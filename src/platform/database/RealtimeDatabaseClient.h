@@ -9,7 +9,7 @@ struct Endpoints;
 class Session;
 
 /// Speaks the REST form of hosted JSON databases. That has no connection of its own, so the listeners' event streams
-/// stand for it: it is lost when one of them breaks or a request goes unanswered, and is back when one reopens.
+/// stand for it: it is lost when one of them breaks or a request goes unanswered, and is back with the next answer.
 class RealtimeDatabaseClient final : public IRealtimeDatabase {
 public:
     RealtimeDatabaseClient(const Endpoints& endpoints, IHttpClient& http);
@@ -38,6 +38,8 @@ private:
 
     Engine::Task<> KeepListening(QString path, Listener listener);
     Engine::Task<> ReadStream(QString path, Listener listener, Engine::CompletionSource<> broken);
+    Engine::Task<> Ping();
+    Engine::Task<> Reconnect();
     void SetConnected(bool connected);
 
     QString _url;
