@@ -44,6 +44,29 @@ Future<> SceneManager::Load(const QString& name, Builder builder) {
     return _requests.emplace_back(name, std::move(builder)).loaded.GetFuture();
 }
 
+bool SceneManager::Move(SceneObject& object, SceneObject& newParent) {
+    for (const SceneObject* above = &newParent; above; above = above->_parent) {
+        if (above == &object) {
+            return false;
+        }
+    }
+    if (!object._parent) {
+        return false;
+    }
+    newParent._children.push_back(Detach(object));
+    object._parent = &newParent;
+    object.RefreshEnabled();
+    return true;
+}
+
+std::unique_ptr<SceneObject> SceneManager::Detach(SceneObject& object) {
+    auto& siblings = object._parent->_children;
+    const auto entry = std::ranges::find(siblings, &object, &std::unique_ptr<SceneObject>::get);
+    std::unique_ptr<SceneObject> detached = std::move(*entry);
+    siblings.erase(entry);
+    return detached;
+}
+
 void SceneManager::Shutdown() {
     _owner.EndAll();
     DestroyDoomed();
@@ -81,10 +104,7 @@ void SceneManager::DestroyDoomed() {
             continue;
         }
         object->TearDown();
-        auto& siblings = object->_parent->_children;
-        const auto entry = std::ranges::find(siblings, object.data(), &std::unique_ptr<SceneObject>::get);
-        const auto removed = std::move(*entry);
-        siblings.erase(entry);
+        Detach(*object).reset();
     }
 }
 

@@ -37,6 +37,9 @@ public:
     /// Raised with the new scene's name while the old one still exists.
     Event<const QString&> OnActiveSceneChanged;
 
+    /// Hands an object to another parent, also one of the other scene. False for a root, and for a move below itself.
+    static bool Move(SceneObject& object, SceneObject& newParent);
+
     /// Destroys the active scene and then the project.
     void Shutdown();
 
@@ -50,6 +53,7 @@ private:
     };
 
     void DestroyAtFrameEnd(SceneObject& object) { _doomed.emplace_back(&object); }
+    static std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void ForEachEnabled(const std::function<void(SceneObject&)>& hook);
     void EndFrame();
     void DestroyDoomed();

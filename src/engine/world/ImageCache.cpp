@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include <QImageReader>
+
 namespace Engine {
 namespace {
 
@@ -27,6 +29,13 @@ Future<QImage> ImageCache::Load(const QString& file) {
         _decoding.insert(file, _owner.Start(Decode(file)));
     }
     return _decoding.value(file);
+}
+
+QSize ImageCache::SizeOf(const QString& file) {
+    if (!_sizes.contains(file)) {
+        _sizes.insert(file, QImageReader(file).size().expandedTo({0, 0}));
+    }
+    return _sizes[file];
 }
 
 Task<QImage> ImageCache::Decode(QString file) {

@@ -15,6 +15,8 @@ public:
 
     /// A file that cannot be decoded is logged and gives a null image.
     Future<QImage> Load(const QString& file);
+    /// From the file's header; empty when it is no picture.
+    QSize SizeOf(const QString& file);
     void UnloadUnused() { _recent.clear(); }
 
 private:
@@ -24,6 +26,7 @@ private:
 
     QCache<QString, QImage> _recent{BudgetBytes};
     QHash<QString, Future<QImage>> _decoding;
+    QHash<QString, QSize> _sizes;
     Owner _owner;
 };
 

@@ -25,6 +25,8 @@ public:
 
     /// Sprites are drawn in rising order of this.
     std::pair<int, int> SortingKey() const;
+    /// What the picture covers, before the object's own position, rotation and scale.
+    QRectF LocalBounds() const;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/world/WorldObject.h"
 
+#include "engine/scene/SceneManager.h"
+
 namespace Engine {
 
 QMatrix4x4 WorldObject::LocalToWorld() const {
@@ -10,13 +12,22 @@ QMatrix4x4 WorldObject::LocalToWorld() const {
     return matrix;
 }
 
+void WorldObject::SetParent(SceneObject& parent) {
+    const QVector3D position = Position();
+    const QQuaternion rotation = Rotation();
+    if (SceneManager::Move(*this, parent)) {
+        SetPosition(position);
+        SetRotation(rotation);
+    }
+}
+
 QMatrix4x4 WorldObject::ParentToWorld() const {
-    const auto* parent = dynamic_cast<const WorldObject*>(Parent());
+    const WorldObject* parent = WorldParent();
     return parent ? parent->LocalToWorld() : QMatrix4x4();
 }
 
 QQuaternion WorldObject::ParentRotation() const {
-    const auto* parent = dynamic_cast<const WorldObject*>(Parent());
+    const WorldObject* parent = WorldParent();
     return parent ? parent->Rotation() : QQuaternion();
 }
 

@@ -24,9 +24,20 @@ public:
     QQuaternion Rotation() const { return ParentRotation() * localRotation; }
     void SetRotation(const QQuaternion& rotation) { localRotation = ParentRotation().inverted() * rotation; }
 
+    /// The parent, unless it has no place.
+    WorldObject* WorldParent() const { return dynamic_cast<WorldObject*>(Parent()); }
+    /// Moves below another object, and keeps its position and rotation in the world.
+    void SetParent(SceneObject& parent);
+
+    /// Whether it has moved, turned or grown since this was last set to false.
+    bool HasChanged() const { return _unchangedPose != LocalToWorld(); }
+    void SetHasChanged(bool changed) { _unchangedPose = changed ? std::nullopt : std::optional(LocalToWorld()); }
+
 private:
     QMatrix4x4 ParentToWorld() const;
     QQuaternion ParentRotation() const;
+
+    std::optional<QMatrix4x4> _unchangedPose;
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "episodes/EpisodeFormat.h"
 #include "story/format/EngineFormat.h"
 #include "story/format/StageFormat.h"
+#include "story/format/StockFormat.h"
 #include "story/format/StoryFormat.h"
 
 namespace Shell {
@@ -15,6 +16,7 @@ const Narrex::StoryFormat& GameStoryFormat() {
         Narrex::StoryFormat format;
         Narrex::AddEngineFormat(format);
         Narrex::AddStageFormat(format);
+        Narrex::AddStockFormat(format);
         Characters::AddCastFormat(format);
         Characters::AddDressingFormat(format);
         Episodes::AddEpisodeFormat(format);

@@ -7,6 +7,7 @@
 #include "characters/wardrobe/CharacterUI.h"
 #include "economy/counters/CoinsPanel.h"
 #include "economy/discount/DiscountSessionManager.h"
+#include "data/settings/LocalConfigService.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "episodes/endings/FinalUI.h"
@@ -14,6 +15,7 @@
 #include "story/assets/StoryDB.h"
 #include "story/choices/EpisodePriceCache.h"
 #include "story/choices/MenuDialog.h"
+#include "story/debugger/FlowchartDebugger.h"
 #include "story/dialog/SayDialogController.h"
 #include "story/engine/Flowchart.h"
 #include "story/format/StoryLoader.h"
@@ -104,12 +106,16 @@ void BuildEpisodeScene(Engine::Scene& scene, const QString& sceneKey, const Engi
     }
 
     scene.Add<DialogInput>();
-    scene.Add<MenuDialog>();
+    scene.Add<MenuDialog>().setObjectName("MenuDialog");
     scene.Add<UICreator>();
 
     auto& flowchart = scene.Add<Flowchart>(sceneKey);
     LoadEpisode(flowchart, story, GameStoryFormat());
     flowchart.Story.Get<EpisodeObjects>().InstantiateInto(scene.Root());
+
+    if (const auto* config = scene.Context().TryResolve<Data::LocalConfigService>(); config && config->DebugConsole) {
+        scene.Add<FlowchartDebugger>();
+    }
 }
 
 } // namespace Shell

@@ -1,6 +1,8 @@
 #include "story/format/CommandReference.h"
 
 #include "story/format/StoryFormat.h"
+#include "story/objects/ObjectKinds.h"
+#include "story/objects/ObjectSpec.h"
 
 namespace Narrex {
 namespace {
@@ -56,6 +58,30 @@ QString Document(const char* title, const std::vector<StoryFormat::Section>& sec
     return sections.empty() ? QString() : Format("\n## {0}\n{1}", title, fields.Text());
 }
 
+QString DocumentObjects() {
+    QStringList common;
+    FieldTable commonFields;
+    EachField listCommon([&](const Field& field) {
+        common.append(Format("{0}", field.name));
+        commonFields.Visit(field);
+    });
+    ObjectSpec().Describe(listCommon);
+
+    QString text = "\n## Scene objects\n\nAn object names its kind as its `\"type\"`. All kinds have these fields:\n" +
+                   commonFields.Text();
+    for (const auto& [type, make] : ObjectKinds().asKeyValueRange()) {
+        FieldTable ownFields;
+        EachField listOwn([&](const Field& field) {
+            if (!common.contains(Format("{0}", field.name))) {
+                ownFields.Visit(field);
+            }
+        });
+        make()->Describe(listOwn);
+        text += ownFields.Text().isEmpty() ? QString() : Format("\n### {0}\n{1}", type, ownFields.Text());
+    }
+    return text;
+}
+
 } // namespace
 
 QString CommandReference(const StoryFormat& format) {
@@ -79,7 +105,7 @@ QString CommandReference(const StoryFormat& format) {
     for (const auto& [name, variable] : format.Variables()) {
         text += Format("| `{0}` | {1} |\n", name, variable.make()->ValueField().type.name());
     }
-    return text + Document("story.json", format.StorySections()) +
+    return text + DocumentObjects() + Document("story.json", format.StorySections()) +
            Document("An episode's own sections", format.EpisodeSections());
 }
 

@@ -157,7 +157,10 @@ private:
         command.Info = type->info;
         command.ItemId = TakeId(id);
         const auto describe = [&](Fields& fields) {
-            fields.Optional("enabled", command.Enabled);
+            // Only a command that has a field of this name itself, as DebugBreak does, takes a variable there.
+            if (!Member(json, "enabled").is_object()) {
+                fields.Optional("enabled", command.Enabled);
+            }
             command.Describe(fields);
         };
         _reader.ReadObject(json, describe, std::array<std::string_view, 2>{"id", "command"});

@@ -1,51 +1,12 @@
 #include "story/objects/ObjectKinds.h"
 
-#include "engine/container/Container.h"
-#include "engine/world/SpriteRenderer.h"
 #include "story/camera/View.h"
-#include "story/format/FieldKinds.h"
-#include "story/objects/ObjectSpec.h"
+#include "story/objects/KindSpecs.h"
 #include "story/scenery/BackgroundAnimation.h"
 #include "story/title/CustomTag.h"
 
 namespace Narrex {
 namespace {
-
-/// For an object that references of the kind `Kind` may name.
-template <Engine::Detail::Id Kind>
-struct SpecOf : ObjectSpec {
-    void Declare(StoryReader& reader, const QString& path) const override {
-        ObjectSpec::Declare(reader, path);
-        reader.Declare(Kind.text, path);
-    }
-};
-
-struct SpriteSpec : SpecOf<"sprite"> {
-    Engine::Sprite sprite;
-    QColor color = Qt::white;
-    QString sortingLayer = "Default";
-    int sortingOrder = 0;
-    double height = 0;
-
-    void Describe(Fields& fields) override {
-        ObjectSpec::Describe(fields);
-        fields.Optional("sprite", sprite);
-        fields.Optional("color", color, "Multiplies the picture's own colours.");
-        fields.Optional("sortingLayer", sortingLayer, "Background, Default, Foreground or Overlay.");
-        fields.Optional("sortingOrder", sortingOrder, "Within its layer, the higher is in front.");
-        fields.Optional("height", height, "By default 1 for each 384 pixels.");
-    }
-
-    std::unique_ptr<Engine::WorldObject> Make() const override {
-        auto renderer = std::make_unique<Engine::SpriteRenderer>();
-        renderer->sprite = sprite;
-        renderer->color = color;
-        renderer->sortingLayer = sortingLayer;
-        renderer->sortingOrder = sortingOrder;
-        renderer->height = static_cast<float>(height);
-        return renderer;
-    }
-};
 
 struct ViewSpec : SpecOf<"view"> {
     double viewSize = Engine::Camera::DefaultSize;
@@ -89,19 +50,21 @@ struct CustomTagSpec : ObjectSpec {
     std::unique_ptr<Engine::WorldObject> Make() const override { return std::make_unique<CustomTag>(symbols); }
 };
 
-template <class Spec>
-std::shared_ptr<ObjectSpec> Blank() {
-    return std::make_shared<Spec>();
-}
-
 } // namespace
 
 const ObjectKindTable& ObjectKinds() {
-    static const ObjectKindTable kinds{
-        {"Object", Blank<ObjectSpec>},       {"Sprite", Blank<SpriteSpec>},
-        {"View", Blank<ViewSpec>},           {"BackgroundAnimation", Blank<BackgroundAnimationSpec>},
-        {"CustomTag", Blank<CustomTagSpec>},
-    };
+    static const ObjectKindTable kinds = [] {
+        ObjectKindTable table{
+            {"Object", Blank<ObjectSpec>},
+            {"View", Blank<ViewSpec>},
+            {"BackgroundAnimation", Blank<BackgroundAnimationSpec>},
+            {"CustomTag", Blank<CustomTagSpec>},
+        };
+        table.insert(SpriteKinds());
+        table.insert(PropKinds());
+        table.insert(ControlKinds());
+        return table;
+    }();
     return kinds;
 }
 

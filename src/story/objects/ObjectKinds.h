@@ -13,4 +13,9 @@ using ObjectKindTable = QMap<QString, std::shared_ptr<ObjectSpec> (*)()>;
 
 const ObjectKindTable& ObjectKinds();
 
+/// The parts of that table that have files of their own.
+ObjectKindTable SpriteKinds();
+ObjectKindTable PropKinds();
+ObjectKindTable ControlKinds();
+
 } // namespace Narrex

@@ -3,9 +3,14 @@
 #include "story/format/FieldKinds.h"
 #include "story/objects/ObjectKinds.h"
 
+#include <QVariant>
+
 namespace Narrex {
 
 using SharedSpec = std::shared_ptr<const ObjectSpec>;
+
+/// The property in which an object keeps the description that it was made from.
+constexpr char SpecProperty[] = "_spec";
 
 template <>
 struct FieldKind<SharedSpec> {
@@ -57,6 +62,7 @@ void ObjectSpec::Declare(StoryReader& reader, const QString& path) const {
 
 std::unique_ptr<Engine::WorldObject> ObjectSpec::Instantiate() const {
     std::unique_ptr<Engine::WorldObject> object = Make();
+    object->setProperty(SpecProperty, QVariant::fromValue(weak_from_this().lock()));
     object->setObjectName(name);
     object->SetActive(active);
     object->tag = tag;
@@ -65,6 +71,24 @@ std::unique_ptr<Engine::WorldObject> ObjectSpec::Instantiate() const {
     object->localScale = QVector3D(QVector2D(scale), 1);
     children.InstantiateInto(*object);
     return object;
+}
+
+std::unique_ptr<Engine::WorldObject> ObjectSpec::Copy(const Engine::WorldObject& source) {
+    const auto spec = source.property(SpecProperty).value<SharedSpec>();
+    std::unique_ptr<Engine::WorldObject> copy = spec ? spec->MakeLike(source) : ObjectSpec().Make();
+    copy->setProperty(SpecProperty, QVariant::fromValue(spec));
+    copy->setObjectName(source.Name() + " (copy)");
+    copy->SetActive(source.IsActiveSelf());
+    copy->tag = source.tag;
+    copy->localPosition = source.localPosition;
+    copy->localRotation = source.localRotation;
+    copy->localScale = source.localScale;
+    for (const Engine::SceneObject* child : source.Children()) {
+        if (const auto* placed = dynamic_cast<const Engine::WorldObject*>(child); placed && !placed->IsDestroyed()) {
+            copy->Attach(Copy(*placed));
+        }
+    }
+    return copy;
 }
 
 } // namespace Narrex

@@ -23,7 +23,7 @@ struct FieldKind<ObjectList> {
 };
 
 /// The description of a world object, from which any number can be made. A kind adds its fields and makes its class.
-struct ObjectSpec {
+struct ObjectSpec : std::enable_shared_from_this<ObjectSpec> {
     virtual ~ObjectSpec() = default;
 
     QString name;
@@ -39,9 +39,13 @@ struct ObjectSpec {
     virtual void Declare(StoryReader& reader, const QString& path) const;
 
     std::unique_ptr<Engine::WorldObject> Instantiate() const;
+    /// An object like `source` is now, with copies of its children.
+    static std::unique_ptr<Engine::WorldObject> Copy(const Engine::WorldObject& source);
 
 protected:
     virtual std::unique_ptr<Engine::WorldObject> Make() const { return std::make_unique<Engine::WorldObject>(); }
+    /// For a kind whose settings commands can change. `source` was made by this description.
+    virtual std::unique_ptr<Engine::WorldObject> MakeLike(const Engine::WorldObject& /*source*/) const { return Make(); }
 };
 
 /// The "objects" sections: those of every scene of a story, and those of one episode.
