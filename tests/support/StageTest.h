@@ -92,6 +92,8 @@ protected:
     Engine::AssetSet assets;
     QTemporaryDir storyFolder;
     Json episodeObjects = Json::array();
+    Json episodeVariables = Engine::ParseJson(R"([
+        {"key": "Name", "type": "String", "value": "Mira"}, {"key": "Courage", "type": "Integer", "value": 2}])");
 
 private:
     void AddAssetsNamedIn(const Json& json) {
@@ -120,9 +122,7 @@ private:
                 block["commands"].emplace_back(step.is_array() ? Say(step) : step).emplace("id", ++id);
             }
         }
-        const Json variables = Engine::ParseJson(R"([
-            {"key": "Name", "type": "String", "value": "Mira"}, {"key": "Courage", "type": "Integer", "value": 2}])");
-        return {{"variables", variables}, {"objects", episodeObjects}, {"blocks", blocks}};
+        return {{"variables", episodeVariables}, {"objects", episodeObjects}, {"blocks", blocks}};
     }
 
     static Json Say(const Json& line) {
