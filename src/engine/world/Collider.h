@@ -43,7 +43,8 @@ constexpr auto EnumNames(ContactPhase) {
     return std::array{"Enter", "Stay", "Exit"};
 }
 
-/// A box that reports, once a frame, the other boxes that it overlaps. Flat ones meet only flat ones, and have no depth.
+/// A box that reports, once a frame, the other boxes that it overlaps. Flat ones meet only flat ones, and have no
+/// depth.
 class Collider : public WorldObject {
 public:
     /// A character's body and a cloud of particles are boxes in space too, but have handlers of their own.

@@ -3,9 +3,9 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
 
-#include <span>
-
 #include <QImageReader>
+
+#include <span>
 
 namespace Engine {
 namespace {

@@ -88,10 +88,8 @@ struct ControlSpec : SpecOf<Kind> {
 
 ObjectKindTable ControlKinds() {
     return {
-        {"Button", Blank<ControlSpec<Button, "button">>},
-        {"InputField", Blank<ControlSpec<InputField, "input field">>},
-        {"Toggle", Blank<ControlSpec<Toggle, "toggle">>},
-        {"Slider", Blank<ControlSpec<Slider, "slider">>},
+        {"Button", Blank<ControlSpec<Button, "button">>}, {"InputField", Blank<ControlSpec<InputField, "input field">>},
+        {"Toggle", Blank<ControlSpec<Toggle, "toggle">>}, {"Slider", Blank<ControlSpec<Slider, "slider">>},
         {"Image", Blank<ControlSpec<Image, "image">>},
     };
 }

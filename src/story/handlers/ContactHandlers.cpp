@@ -69,8 +69,8 @@ void AddContactHandlers(StoryFormat& format) {
     format.AddHandler<Collision2D>("Collision2D", "When two 2D colliders overlap, and neither is a trigger.");
     format.AddHandler<Trigger>("Trigger", "When two colliders overlap, and one is a trigger.");
     format.AddHandler<Trigger2D>("Trigger2D", "When two 2D colliders overlap, and one is a trigger.");
-    format.AddHandler<CharacterControllerCollide>("CharacterControllerCollide",
-                                                  "When a character controller overlaps a collider that is no trigger.");
+    format.AddHandler<CharacterControllerCollide>(
+        "CharacterControllerCollide", "When a character controller overlaps a collider that is no trigger.");
     format.AddHandler<Particle>("Particle", "When a cloud of particles overlaps a collider.");
 }
 

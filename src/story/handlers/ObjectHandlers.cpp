@@ -15,7 +15,8 @@ namespace {
 class ObjectClicked final : public EventHandler {
     void Describe(Fields& fields) override {
         fields.Required("clickableObject", _clickableObject);
-        fields.Optional("waitFrames", _waitFrames, "Lets the tap pass, so that it does not skip the block's first line.");
+        fields.Optional("waitFrames", _waitFrames,
+                        "Lets the tap pass, so that it does not skip the block's first line.");
     }
 
     void OnEnabled() override {

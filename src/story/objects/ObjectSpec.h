@@ -45,7 +45,9 @@ struct ObjectSpec : std::enable_shared_from_this<ObjectSpec> {
 protected:
     virtual std::unique_ptr<Engine::WorldObject> Make() const { return std::make_unique<Engine::WorldObject>(); }
     /// For a kind whose settings commands can change. `source` was made by this description.
-    virtual std::unique_ptr<Engine::WorldObject> MakeLike(const Engine::WorldObject& /*source*/) const { return Make(); }
+    virtual std::unique_ptr<Engine::WorldObject> MakeLike(const Engine::WorldObject& /*source*/) const {
+        return Make();
+    }
 };
 
 /// The "objects" sections: those of every scene of a story, and those of one episode.

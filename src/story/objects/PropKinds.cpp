@@ -22,7 +22,8 @@ void DescribeSettings(Fields& fields, SoundEmitter::Settings& sound) {
 void DescribeSettings(Fields& fields, Collider::Settings& collider) {
     fields.Optional("size", collider.size);
     fields.Optional("offset", collider.offset);
-    fields.Optional("isTrigger", collider.isTrigger, "Its contacts start the Trigger handlers, not the Collision ones.");
+    fields.Optional("isTrigger", collider.isTrigger,
+                    "Its contacts start the Trigger handlers, not the Collision ones.");
     fields.Optional("enabled", collider.enabled);
 }
 

@@ -43,7 +43,8 @@ class ControlAudio final : public ControlWithDisplay<ControlAudioType> {
             Continue();
             return;
         }
-        const Engine::Future<> fade = _display == PauseLoop || _display == StopLoop ? FadeOut(*source) : FadeIn(*source);
+        const Engine::Future<> fade =
+            _display == PauseLoop || _display == StopLoop ? FadeOut(*source) : FadeIn(*source);
         _waitUntilFinished ? StartRoutine(ContinueAfter(fade, source)) : Continue();
     }
 

@@ -3,28 +3,14 @@
 #include "data/records/SceneKeys.h"
 #include "engine/localization/Localization.h"
 #include "episodes/delivery/ContentServiceResolver.h"
-#include "platform/system/ISystemApps.h"
 #include "shell/composition/MetaInstaller.h"
 #include "shell/composition/Scenes.h"
+#include "tests/support/FakeSystemApps.h"
 #include "tests/support/PlayerTest.h"
 #include "tests/support/ServicesTest.h"
 #include "tools/pilot/Pilot.h"
 
 namespace Tests {
-
-/// Keeps what the game hands to the system.
-struct FakeSystemApps final : Platform::ISystemApps {
-    explicit FakeSystemApps(ISystemApps&) {}
-
-    void OpenURL(const QString& url) override { opened += url; }
-    void CopyToClipboard(const QString& text) override { clipboard = text; }
-    QString PlatformName() const override { return "Android"; }
-    QString InstallerName() const override { return installer; }
-
-    QStringList opened;
-    QString clipboard;
-    QString installer;
-};
 
 /// The game's own project context, without the boot scene.
 class ProjectTest : public ServicesTest {

@@ -2,27 +2,14 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Config.h"
 #include "episodes/endings/FinalSeasonUI.h"
-#include "episodes/endings/IRatingSignal.h"
-#include "platform/cloud/IAnalytics.h"
-#include "story/hud/Doors.h"
 #include "tests/support/FakeAdManager.h"
+#include "tests/support/FakeOutside.h"
 #include "tests/support/StageTest.h"
 
 namespace {
 
 using namespace Data;
 using testing::IsEmpty;
-
-struct Outside final : Narrex::ISceneDoors, Platform::IAnalytics, Episodes::IRatingSignal {
-    void OpenMainMenu(StoryID) override {}
-    void OpenWardrobe(StoryID) override {}
-    void LeaveWardrobe() override {}
-    void Record(const QString& name, const Engine::Json& parameters) override {
-        events.append(name + ' ' + Engine::TextOf(parameters, "episode"));
-    }
-
-    QStringList events;
-};
 
 class EpisodeLifecycle : public Tests::StageTest {
 protected:
@@ -58,7 +45,7 @@ protected:
     StoryInfo StoredProgress() { return *Stored<PlayerData>("PlayerData")->storySlots.at(0).ActiveSlot(); }
 
     Engine::Config config = Engine::Config::Defaults();
-    Outside outside;
+    Tests::FakeOutside outside;
     Tests::FakeAdManager ads;
 };
 

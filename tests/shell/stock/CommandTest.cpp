@@ -90,10 +90,12 @@ TEST_F(Stock, AFailureIsLoggedAndOnlyAThrowStopsTheBlock) {
            DebugLog "logType": "Error", "logMessage": "too far")");
     EXPECT_TRUE(Ends());
     EXPECT_TRUE(log.Contains("Unsupported get or set attempted"));
-    const auto endsWith = [](const char* text) { return Truly([=](const QString& line) { return line.endsWith(text); }); };
-    EXPECT_THAT(log.Errors(), ElementsAre(endsWith("type that is needed"), "Error: \"Bag\" has no item 5",
-                                          endsWith("has this method"), "Привет word",
-                                          endsWith("AB_1_1:Main.ThrowException#6 stop")));
+    const auto endsWith = [](const char* text) {
+        return Truly([=](const QString& line) { return line.endsWith(text); });
+    };
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(endsWith("type that is needed"), "Error: \"Bag\" has no item 5",
+                            endsWith("has this method"), "Привет word", endsWith("AB_1_1:Main.ThrowException#6 stop")));
 }
 
 TEST_F(Stock, AnEpisodeReachesOnlyListedMethodsAndWebAddresses) {
@@ -101,7 +103,7 @@ TEST_F(Stock, AnEpisodeReachesOnlyListedMethodsAndWebAddresses) {
            InvokeMethod "targetObject": "Jar", "targetMethod": "deleteLater"
            OpenURL "url": "https://example.com/")");
     EXPECT_TRUE(Ends());
-    EXPECT_THAT(Get<Tests::FakeSystemApps>().opened, ElementsAre("https://example.com/"));
+    EXPECT_THAT(apps.opened, ElementsAre("https://example.com/"));
     EXPECT_EQ(log.Errors().filter("AB_1_1.json").size(), 2) << "the check of the file names both";
 }
 
@@ -172,10 +174,11 @@ TEST_F(Stock, SourcesOfOneTagTakeTurnsAndFadeEvenly) {
 }
 
 TEST_F(Stock, TheBlockMayWaitForASoundToEnd) {
-    for (const char* script : {
-             R"(ControlAudio "display": "PlayOnce", "audioSource": "Rain", "waitUntilFinished": true)",
-             R"(InvokeMethod "targetObject": "Rain", "targetMethod": "AudioSource.PlayToEnd", "callMode": "WaitUntilFinished")",
-         }) {
+    for (
+        const char* script : {
+            R"(ControlAudio "display": "PlayOnce", "audioSource": "Rain", "waitUntilFinished": true)",
+            R"(InvokeMethod "targetObject": "Rain", "targetMethod": "AudioSource.PlayToEnd", "callMode": "WaitUntilFinished")",
+        }) {
         Run(script);
         driver.Step(2);
         EXPECT_TRUE(Chart().HasExecutingBlocks() && Object<SoundEmitter>("Rain").IsPlaying()) << script;
@@ -218,7 +221,9 @@ TEST_F(Stock, InputCommandsReadKeysAndThePointer) {
     Load((R"({"Main": )" + Commands(R"(
         GetKey "keyCode": "Right", "keyCodeNameNegative": "Left", "outValue": "N"
         GetAxis "axisName": "Horizontal", "outValue": {"variable": "F"}
-        GetMousePosition "viewPosition": "V2", "worldPosition": "V3")") + '}').toUtf8());
+        GetMousePosition "viewPosition": "V2", "worldPosition": "V3")") +
+          '}')
+             .toUtf8());
     pilot.TapAt({405, 240});
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, {});
     QCoreApplication::sendEvent(&Ui::GameWindow::Current().Window(), &left);

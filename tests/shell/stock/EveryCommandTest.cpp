@@ -1,7 +1,6 @@
 #include "data/online/ConnectivityManager.h"
 #include "data/settings/LocalConfigService.h"
 #include "engine/core/Config.h"
-#include "platform/cloud/IAnalytics.h"
 #include "platform/device/Haptics.h"
 #include "shell/composition/GameStoryFormat.h"
 #include "story/engine/Signals.h"
@@ -9,14 +8,11 @@
 #include "story/format/StoryFormat.h"
 #include "tests/shell/stock/StockTest.h"
 #include "tests/support/FakeAdManager.h"
+#include "tests/support/FakeOutside.h"
 
 namespace {
 
 using namespace testing;
-
-struct NoAnalytics final : Platform::IAnalytics {
-    void Record(const QString&, const Engine::Json&) override {}
-};
 
 class EveryCommand : public Tests::StockTest {
 protected:
@@ -24,7 +20,7 @@ protected:
         Context().BindSingle<Engine::Config>(Engine::Config::Defaults());
         Context().BindSingle<Data::LocalConfigService>();
         Context().BindSingle<Data::ConnectivityManager>();
-        Context().BindSingle<Platform::IAnalytics, NoAnalytics>();
+        Context().BindSelfAndInterfaces<Tests::FakeOutside, Platform::IAnalytics, Narrex::ISceneDoors>();
         Context().BindSingle<Platform::IAdManager, Tests::FakeAdManager>();
         Context().BindSingle<Platform::IHaptics, Platform::DesktopHaptics>();
     }

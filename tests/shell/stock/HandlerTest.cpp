@@ -11,8 +11,9 @@ class SceneHandler : public Tests::StockTest {
 protected:
     /// A scene with a flowchart whose block has this handler. "Main" of the usual one holds `script`.
     void Listen(const char* handler, const QString& script = {}) {
-        const Json episode{{"variables", episodeVariables},
-                           {"blocks", Json::array({{{"id", 1}, {"name", "Heard"}, {"handler", Engine::ParseJson(handler)}}})}};
+        const Json episode{
+            {"variables", episodeVariables},
+            {"blocks", Json::array({{{"id", 1}, {"name", "Heard"}, {"handler", Engine::ParseJson(handler)}}})}};
         Load((R"({"Main": )" + Commands(script) + '}').toUtf8());
         auto listener = std::make_unique<Narrex::Flowchart>("Listener", nullptr, nullptr, nullptr);
         Narrex::Findings findings;
@@ -45,8 +46,8 @@ TEST_F(SceneHandler, AContactStartsOnlyItsOwnKindOfHandler) {
         {R"({"type": "Trigger", "target": "Cart", "FireOn": ["Exit"], "variable": "Solid"})", "Solid", "Gate"},
         {R"({"type": "Collision2D", "target": "Raft", "FireOn": ["Enter"], "variable": "Bump2D"})", "Bump2D", "Bank"},
         {R"({"type": "Trigger2D", "target": "Raft", "FireOn": ["Enter"], "variable": "Flat"})", "Flat", "Ford"},
-        {R"({"type": "CharacterControllerCollide", "target": "Walker", "FireOn": ["Enter"], "variable": "Hit", "tagFilter": ["Stone"]})", "Hit",
-         "Wall"},
+        {R"({"type": "CharacterControllerCollide", "target": "Walker", "FireOn": ["Enter"], "variable": "Hit", "tagFilter": ["Stone"]})",
+         "Hit", "Wall"},
         {R"({"type": "Particle", "target": "Sparks", "FireOn": ["Enter"], "variable": "Thing", "tagFilter": ["Vehicle"]})",
          "Thing", "Hull"},
     };

@@ -1,26 +1,17 @@
 #pragma once
 
 #include "engine/world/WorldObject.h"
-#include "platform/system/ISystemApps.h"
 #include "story/format/SceneRef.h"
+#include "tests/support/FakeSystemApps.h"
 #include "tests/support/StageTest.h"
 
 namespace Tests {
-
-struct FakeSystemApps final : Platform::ISystemApps {
-    QStringList opened;
-
-    void OpenURL(const QString& url) override { opened.append(url); }
-    void CopyToClipboard(const QString&) override {}
-    QString PlatformName() const override { return {}; }
-    QString InstallerName() const override { return {}; }
-};
 
 /// The stage with one object of every kind and a variable of most types: those of props.json.
 class StockTest : public StageTest {
 protected:
     StockTest() {
-        Context().BindSelfAndInterfaces<FakeSystemApps, Platform::ISystemApps>();
+        Context().BindInstance<Platform::ISystemApps>(apps);
         const Json props = Engine::ReadJsonFile("tests/shell/stock/props.json");
         episodeVariables = props["variables"];
         episodeObjects = props["objects"];
@@ -52,6 +43,8 @@ protected:
         }
         throw Engine::Error("The scene has no {0}.", name);
     }
+
+    FakeSystemApps apps;
 };
 
 } // namespace Tests
