@@ -1,3 +1,4 @@
+#include "engine/world/SpriteRenderer.h"
 #include "tests/support/UiTest.h"
 #include "ui/utilities/DestroyWhenDisabled.h"
 #include "ui/utilities/FadeUtility.h"
@@ -100,20 +101,33 @@ TEST_F(Utilities, ButtonsShowTheirStateAndOnlyALastingPressIsALongTap) {
     EXPECT_TRUE(pilot.Sees("Held"));
 }
 
-TEST_F(Utilities, AFadeTakesPicturesAndPlainParticlesButNotManyColouredOnes) {
+TEST_F(Utilities, AFadeTakesSpritesPicturesAndPlainParticlesButNotManyColouredOnes) {
     auto& plain = page.AddAt<UIParticleSystem>("scenery");
     auto& motley = page.AddAt<UIParticleSystem>("scenery");
     motley.ColorVariation = 0.5;
+    auto& sprite = page.Add<Engine::SpriteRenderer>();
+    sprite.SetActive(false);
+    page.Add<Engine::SpriteRenderer>().Destroy(); // Goes in the middle of the fade.
     bool done = false;
-    FadeUtility::FadeTo(RoutineRunner::Instance(), 0, page.Child("scenery"), 0.5, [&] { done = true; });
-    LoadScene();
+    FadeUtility::FadeTo(0, page, 0.5, [&] { done = true; });
+    driver.Advance(0.1);
+    EXPECT_NEAR(sprite.color.alphaF(), 0.9, 0.02);
     EXPECT_FALSE(done);
-    driver.Advance(0.5);
+    driver.Advance(0.4);
 
+    EXPECT_EQ(sprite.color.alpha(), 0);
     EXPECT_TRUE(done);
     EXPECT_EQ(Get("picture", "opacity"), 0);
     EXPECT_EQ(plain.StartColor.alpha(), 0);
     EXPECT_EQ(motley.StartColor.alpha(), 255);
+}
+
+TEST_F(Utilities, TheRunnersRoutinesOutliveTheScene) {
+    bool done = false;
+    Engine::After(RoutineRunner::Instance(), 0.5, [&] { done = true; });
+    LoadScene();
+    driver.Advance(0.5);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(Utilities, ParticlesReportTheirEndAlsoWhereTheyAreNotDrawn) {

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
         if (!QDir(source).exists("stories")) {
             throw Engine::Error("{0}: no \"stories\" folder here: give the content folder", source);
         }
+        if (QFileInfo(arguments[1]).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+            throw Engine::Error("{0}: packing would overwrite the sources: give another folder", arguments[1]);
+        }
         if (const QStringList problems = CheckStories(source); !problems.isEmpty()) {
             throw Engine::Error(problems.join('\n'));
         }

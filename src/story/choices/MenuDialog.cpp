@@ -98,7 +98,7 @@ void MenuDialog::AddButton(ForkButton::Content content, std::function<bool()> ma
     QQuickItem& place = Box().ForkContainer();
     _continueButton.SetButtonClicked(false);
     if (_simpleForkPool.ActiveObjects().empty()) {
-        Engine::AppState<MenuSignals>().OnMenuStart.Raise(*this);
+        Engine::AppState<MenuSignals>().DoMenuStart(*this);
     }
     content.text = QString(option.text).replace(QChar::Nbsp, ' ');
     content.sprites = _storyDB.StatIcons();
@@ -181,7 +181,7 @@ Engine::Task<> MenuDialog::CountDown(double duration, Block* targetBlock) {
 
 void MenuDialog::Clear() {
     if (!_simpleForkPool.ActiveObjects().empty()) {
-        Engine::AppState<MenuSignals>().OnMenuEnd.Raise(*this);
+        Engine::AppState<MenuSignals>().DoMenuEnd(*this);
     }
     _simpleForkPool.ReturnAllToPool();
     _countdown.Cancel();

@@ -108,15 +108,19 @@ void Condition::OnEnterForward() {
     if (IsLooping() && !EnsureRequiredEnd()) {
         Log::Error("{0} is looping but has no matching End command", GetLocationIdentifier());
         Continue();
-    } else if (IsElseIf() && !std::exchange(_previousWasFalse, false)) {
+    } else if (IsElseIf() && !DoesPassElifSanityCheck()) {
         MoveToEnd();
     } else if (!HasNeededProperties()) {
         Log::Error("{0} cannot run due to missing required properties", GetLocationIdentifier());
         Continue();
     } else {
-        PreEvaluate();
-        EvaluateCondition() ? Continue() : OnFalse();
+        EvaluateAndContinue();
     }
+}
+
+void Condition::EvaluateAndContinue() {
+    PreEvaluate();
+    EvaluateCondition() ? OnTrue() : OnFalse();
 }
 
 bool Condition::EnsureRequiredEnd() {

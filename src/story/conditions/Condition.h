@@ -70,6 +70,9 @@ protected:
 private:
     void OnEnterForward() final;
     bool EnsureRequiredEnd();
+    bool DoesPassElifSanityCheck() { return std::exchange(_previousWasFalse, false); }
+    void EvaluateAndContinue();
+    void OnTrue() { Continue(); }
     void OnFalse();
 
     /// Set by the chain's previous test when it fails. An else-if that is reached any other way follows a branch that

@@ -4,6 +4,17 @@
 
 namespace Narrex {
 
+void ConditionExpression::OnRead(StoryReader& reader) const {
+    using enum CompareOperator;
+    if (!IsComplete() || compareOperator == Equals || compareOperator == NotEquals) {
+        return;
+    }
+    if (compareOperator == Contains || !anyVar.variable->IsComparisonSupported()) {
+        reader.Problem("a variable of type {0} has no {1}: use another compareOperator", anyVar.variable->TypeName(),
+                       Engine::NameOf(compareOperator));
+    }
+}
+
 QString ConditionExpression::Summary() const {
     return IsComplete() ? Engine::Format("{0} {1} {2}", anyVar.variable->Key,
                                          GetCompareOperatorDescription(compareOperator), anyVar.GetDataDescription())

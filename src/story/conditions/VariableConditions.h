@@ -14,6 +14,7 @@ struct ConditionExpression {
         anyVar.DescribeWithin(fields);
         fields.Optional("compareOperator", compareOperator);
     }
+    void OnRead(StoryReader& reader) const;
 
     bool IsComplete() const { return anyVar.variable; }
     bool IsTrue() const { return anyVar.Compare(compareOperator); }

@@ -23,6 +23,11 @@ Command& Block::AddCommand(std::unique_ptr<Command> command) {
 }
 
 void Block::SetExecutionInfo() {
+    UpdateIndentLevels();
+    _executionInfoSet = true;
+}
+
+void Block::UpdateIndentLevels() {
     int indent = 0;
     for (const auto& command : _commandList) {
         if (command->CloseBlock() && indent > 0) {
@@ -33,7 +38,6 @@ void Block::SetExecutionInfo() {
             ++indent;
         }
     }
-    _executionInfoSet = true;
 }
 
 EventHandler& Block::SetEventHandler(std::unique_ptr<EventHandler> handler) {
@@ -65,15 +69,29 @@ std::vector<Block*> Block::GetConnectedBlocks() const {
     return blocks;
 }
 
+bool Block::Execute(int commandIndex, Engine::Action onComplete) {
+    return _executor.Execute(commandIndex, std::move(onComplete));
+}
+
 void Block::RecordBranch(BranchRecord record) const {
     if (SceneStateController* scene = _flowchart.SceneState()) {
-        scene->Journal.ApplyBranchEffect(*this, std::move(record));
+        scene->ApplyEffectForBranch(*this, std::move(record));
     }
 }
 
 Command* Block::GetPreviousActiveCommand() const {
-    const int index = _executor.State().PreviousActiveCommandIndex;
+    const int index = PreviousActiveCommandIndex();
     return index < 0 ? nullptr : &CommandAt(index);
+}
+
+const std::type_info* Block::GetPreviousActiveCommandType() const {
+    const Command* command = GetPreviousActiveCommand();
+    return command ? &typeid(*command) : nullptr;
+}
+
+int Block::GetPreviousActiveCommandIndent() const {
+    const Command* command = GetPreviousActiveCommand();
+    return command ? command->IndentLevel : -1;
 }
 
 } // namespace Narrex

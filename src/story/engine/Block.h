@@ -24,8 +24,9 @@ public:
     const std::vector<std::unique_ptr<Command>>& CommandList() const { return _commandList; }
     int CommandCount() const { return static_cast<int>(_commandList.size()); }
     Command& CommandAt(int index) const { return *_commandList[index]; }
-    /// Works out the commands' indent levels, once all are added.
+    /// Readies the block for running, once all commands are added.
     void SetExecutionInfo();
+    void UpdateIndentLevels();
     bool IsExecutionInfoSet() const { return _executionInfoSet; }
 
     EventHandler& SetEventHandler(std::unique_ptr<EventHandler> handler);
@@ -39,8 +40,11 @@ public:
     std::vector<Block*> GetConnectedBlocks() const;
 
     /// Runs the block from a command index, unless it is running.
-    void StartExecution(int commandIndex = 0) { _executor.Execute(commandIndex); }
+    void StartExecution(int commandIndex = 0) { Execute(commandIndex); }
+    /// The same, with an action for when the block is idle again. False when it was refused.
+    bool Execute(int commandIndex, Engine::Action onComplete = {});
     void Stop() { _executor.Stop(); }
+    void StartWaitForSayCommand() { _executor.StartWaitForSayCommand(); }
     BlockExecutor& Executor() { return _executor; }
     /// Notes a leap in the scene's journal.
     void RecordBranch(BranchRecord record) const;
@@ -49,7 +53,11 @@ public:
     bool IsExecuting() const { return _executor.State().IsExecuting(); }
     std::int64_t GetExecutionCount() const { return _executor.State().ExecutionCount; }
     Command* ActiveCommand() const { return _executor.State().ActiveCommand; }
+    int PreviousActiveCommandIndex() const { return _executor.State().PreviousActiveCommandIndex; }
+    /// Before a run's second command these give none, none and -1.
     Command* GetPreviousActiveCommand() const;
+    const std::type_info* GetPreviousActiveCommandType() const;
+    int GetPreviousActiveCommandIndent() const;
 
 private:
     Flowchart& _flowchart;

@@ -102,7 +102,7 @@ void BlockExecutor::Launch(int index, bool reversing) {
     _jumpToCommandIndex = index;
     _continuedReversing = reversing;
     _flowchart.SelectedBlock = &_block;
-    _shared->blockSignals.OnBlockStart.Raise(_block);
+    _shared->blockSignals.DoBlockStart(_block);
     _flowchart.StartRoutine(Run(run));
 }
 
@@ -166,7 +166,7 @@ Command* BlockExecutor::NextCommand() {
 
     SceneStateController* scene = reversing ? _flowchart.SceneState() : nullptr;
     while (true) {
-        if (const auto resume = scene ? scene->Journal.RevertLastEffect(_block, index) : std::nullopt) {
+        if (const auto resume = scene ? scene->RevertLastEffect(_block, index) : std::nullopt) {
             if (*resume == RunBeginning) {
                 _index = index + 1;
                 return nullptr;
@@ -189,7 +189,7 @@ void BlockExecutor::Enter(Command& command) {
     _lastEntry = ++_shared->entries;
     command.IsExecuting = true;
     UpdateBlockedFlags(_index);
-    _shared->blockSignals.OnCommandExecute.Raise(_block, command, _index, _block.CommandCount());
+    _shared->blockSignals.DoCommandExecute(_block, command, _index, _block.CommandCount());
     command.Execute();
     if (command.IsLine() && _flowchart.IsSteppingBack()) {
         _flowchart.SetRevert(false);
@@ -247,7 +247,7 @@ void BlockExecutor::ReturnToIdle() {
         EndWalk(onComplete, std::exchange(LastOnRevertAction, {}));
         return;
     }
-    _shared->blockSignals.OnBlockEnd.Raise(_block);
+    _shared->blockSignals.DoBlockEnd(_block);
     if (onComplete) {
         Log::Info("[ReturnToIdle] Invoke lastOnCompleteAction");
         onComplete();
@@ -260,7 +260,7 @@ void BlockExecutor::ReturnToIdle() {
 
 void BlockExecutor::EndWalk(const Engine::Action& onComplete, const Engine::Action& onRevert) {
     if (onRevert) {
-        _shared->blockSignals.OnBlockEnd.Raise(_block);
+        _shared->blockSignals.DoBlockEnd(_block);
         Log::Info("[ReturnToIdle] Invoke lastOnRevertAction");
         onRevert();
         if (_flowchart.IsSteppingBack()) {
@@ -274,7 +274,7 @@ void BlockExecutor::EndWalk(const Engine::Action& onComplete, const Engine::Acti
     }
     Log::Info("[ReturnToIdle] lastOnRevertAction is NULL → fallback to complete");
     if (onComplete) {
-        _shared->blockSignals.OnBlockEnd.Raise(_block);
+        _shared->blockSignals.DoBlockEnd(_block);
         Log::Info("[ReturnToIdle] Invoke lastOnCompleteAction (fallback)");
         onComplete();
     } else {

@@ -59,11 +59,7 @@ void Flowchart::OnEnabled() {
 
 void Flowchart::OnFirstFrame() {
     if (_playFlow) {
-        _playFlow->OnModeChanged.Subscribe(*this, [this](PlayFlowMode mode) {
-            if (mode == PlayFlowMode::Backward) {
-                StepBack();
-            }
-        });
+        _playFlow->OnModeChanged.Subscribe(*this, [this](PlayFlowMode mode) { OnPlaybackModeChanged(mode); });
     }
     for (const auto& variable : _variables) {
         variable->OnStart();
@@ -142,10 +138,13 @@ void Flowchart::SetRewindBlocked(bool blocked) {
     }
 }
 
-void Flowchart::StepBack() {
+void Flowchart::OnPlaybackModeChanged(PlayFlowMode mode) {
+    if (mode != PlayFlowMode::Backward) {
+        return;
+    }
     if (const auto executing = GetExecutingBlocks(); !executing.empty()) {
         const auto lastEntry = [](Block* block) { return block->Executor().LastEntry(); };
-        std::ranges::max(executing, {}, lastEntry)->Executor().StartWaitForSayCommand();
+        std::ranges::max(executing, {}, lastEntry)->StartWaitForSayCommand();
         return;
     }
     // With nothing to step back in, the mode returns, but only when every listener has heard of this change.
@@ -186,7 +185,7 @@ bool Flowchart::MayStart(const Block* block) const {
 }
 
 bool Flowchart::ExecuteBlock(Block* block, int commandIndex, Engine::Action onComplete) {
-    return MayStart(block) && block->Executor().Execute(commandIndex, std::move(onComplete));
+    return MayStart(block) && block->Execute(commandIndex, std::move(onComplete));
 }
 
 Block* Flowchart::FindBlockOrComplain(const QString& name) const {

@@ -9,6 +9,7 @@ namespace Narrex {
 
 class IPlayFlowController;
 class SceneStateController;
+enum class PlayFlowMode;
 
 /// The story graph of one scene: its blocks and its variables. It is filled, by LoadEpisode, before it is enabled.
 class Flowchart final : public Engine::SceneObject, public ISubstitutionHandler {
@@ -71,6 +72,7 @@ public:
     const std::vector<std::unique_ptr<Variable>>& Variables() const { return _variables; }
     Variable* GetVariable(const QString& key) const { return _variablesByKey.value(key); }
     bool HasVariable(const QString& key) const { return _variablesByKey.contains(key); }
+    int VariableCount() const { return static_cast<int>(_variables.size()); }
     QStringList GetVariableNames() const;
     std::vector<Variable*> GetPublicVariables() const;
 
@@ -129,7 +131,7 @@ private:
     void OnDisabled() override;
 
     void CheckItemIds();
-    void StepBack();
+    void OnPlaybackModeChanged(PlayFlowMode mode);
     bool MayStart(const Block* block) const;
     Block* FindBlockOrComplain(const QString& name) const;
     Variable* GetVariableOrWarn(const QString& key) const;

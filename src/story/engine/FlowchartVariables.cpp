@@ -4,6 +4,7 @@ namespace Narrex {
 
 Variable& Flowchart::AddVariable(const QString& key, std::unique_ptr<Variable> variable) {
     variable->Key = key;
+    variable->_flowchart = this;
     if (!HasVariable(key)) {
         _variablesByKey.insert(key, variable.get());
     }

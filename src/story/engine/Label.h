@@ -28,6 +28,7 @@ public:
         fields.Optional("commenterName", _commenterName);
         fields.Optional("commentText", _commentText);
     }
+    void SetStandardText(const QString& text) { _commentText = text; }
 
 private:
     QString _commenterName;

@@ -17,6 +17,15 @@ void Call::Describe(Fields& fields) {
     fields.Optional("callMode", _callMode, "What becomes of this block. SaveThenStop records the call as a choice.");
 }
 
+void Call::Check(StoryReader& reader) {
+    const bool namesOwnFlowchart = _targetFlowchart.Name() == GetFlowchart().Name();
+    const Block* target = namesOwnFlowchart ? GetFlowchart().FindBlock(_foreignBlock) : _targetBlock;
+    if (namesOwnFlowchart && !target) {
+        reader.Problem("there is no block \"{0}\": add it or correct the name", _foreignBlock);
+    }
+    CheckLabel(reader, target, _startLabel);
+}
+
 Block* Call::Target() const {
     const Flowchart* flowchart = _targetFlowchart.Get();
     return flowchart ? flowchart->FindBlock(_foreignBlock) : _targetBlock;

@@ -15,7 +15,7 @@ constexpr auto EnumNames(CallMode) {
 class Call final : public Command {
 public:
     void Describe(Fields& fields) override;
-    void Check(StoryReader& reader) override { CheckLabel(reader, _targetBlock, _startLabel); }
+    void Check(StoryReader& reader) override;
 
 private:
     void OnEnter() override;

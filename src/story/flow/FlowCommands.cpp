@@ -33,7 +33,8 @@ void StopBlock::Describe(Fields& fields) {
 
 void StopBlock::Check(StoryReader& reader) {
     const QString& name = _blockName.literal;
-    if (_flowchart.Name().isEmpty() && !name.isEmpty() && !GetFlowchart().HasBlock(name)) {
+    const bool inOwnFlowchart = _flowchart.Name().isEmpty() || _flowchart.Name() == GetFlowchart().Name();
+    if (inOwnFlowchart && !name.isEmpty() && !GetFlowchart().HasBlock(name)) {
         reader.Problem("there is no block \"{0}\": add it or correct the name", name);
     }
 }

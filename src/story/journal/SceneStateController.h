@@ -30,8 +30,15 @@ public:
     void ApplyMusic(int commandId, const QString& musicId);
     void ApplyTemporaryCharacterOutfit(int commandId, Engine::Action apply, Engine::Action revert);
 
+    void ApplyEffectForBranch(const Block& block, BranchRecord record);
+    std::optional<int> RevertLastEffect(const Block& block, int endIndex);
+
+    /// These leave no record, and do nothing for an empty id.
+    void SetBackground(const QString& backgroundId);
+    void SetMusic(const QString& musicId);
+
 private:
-    using Setter = void (ISceneEffects::*)(const QString&);
+    using Setter = void (SceneStateController::*)(const QString&);
 
     void Change(int commandId, QString& current, const QString& id, Setter set);
     void Pass(int commandId, Engine::Action apply, Engine::Action revert);

@@ -9,6 +9,7 @@
 #include "story/input/DialogInput.h"
 #include "story/saves/SaveHandlers.h"
 #include "story/scenery/SceneryTemplates.h"
+#include "ui/utilities/FadeUtility.h"
 
 namespace Narrex {
 namespace {
@@ -52,13 +53,8 @@ Engine::Task<> CutSceneView::Run() {
     co_await _clickReminder.WaitForClickCutScene(SecondsBeforeReminder);
     OpenCutScene();
 
-    Engine::Sequence fade;
-    fade.Append(Engine::Move(&Item(), "opacity", 0, FadeSeconds));
-    for (Engine::SpriteRenderer* renderer : FindAll<Engine::SpriteRenderer>()) {
-        fade.Join(Engine::Move([renderer] { return renderer->color.alphaF(); },
-                               [renderer](float alpha) { renderer->color.setAlphaF(alpha); }, 0, FadeSeconds));
-    }
-    co_await fade.Play(*this).Ended();
+    Ui::FadeUtility::FadeTo(0, _illustration, FadeSeconds);
+    co_await Engine::Play(*this, Engine::Move(&Item(), "opacity", 0, FadeSeconds)).Ended();
     Destroy();
 }
 

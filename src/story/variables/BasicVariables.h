@@ -12,11 +12,13 @@ public:
     static std::optional<bool> Order(CompareOperator compareOperator, int value, int operand);
 };
 
+/// Computes and compares in single precision, in which 0.1 + 0.2 is 0.3.
 class FloatVariable final : public VariableBase<FloatVariable, double> {
 public:
     static constexpr auto Type = "Float";
     static std::optional<double> Compute(SetOperator setOperator, double value, double operand);
     static std::optional<bool> Order(CompareOperator compareOperator, double value, double operand);
+    static bool Same(double value, double operand);
 };
 
 /// Negate gives the opposite of the operand, whatever the value was.

@@ -45,6 +45,9 @@ public:
     QString Key;
     VariableScope Scope = VariableScope::Private;
 
+    /// None for a variable that only holds a value.
+    Flowchart* GetFlowchart() const { return _flowchart; }
+
     /// As an episode names the type, such as "Integer".
     virtual const char* TypeName() const = 0;
     /// As a save names it, such as "Narrex.IntegerVariable".
@@ -81,10 +84,15 @@ protected:
     void ReportIncompatible(const char* operation, const Variable& operand) const;
     static void ReportUnsupported(SetOperator setOperator);
     static void ReportUnsupported(CompareOperator compareOperator);
+
+private:
+    friend class Flowchart;
+
+    Flowchart* _flowchart = nullptr;
 };
 
 /// A variable type that can be assigned and tested for equality. `Self` says `static constexpr auto Type = "Name"`,
-/// and may hide Compute, Order and TextOf to do more.
+/// and may hide Compute, Order, Same and TextOf to do more.
 template <class Self, class T>
 class VariableBase : public Variable {
 public:
@@ -105,7 +113,7 @@ public:
 
     bool Evaluate(CompareOperator compareOperator, const T& operand) const {
         if (compareOperator == CompareOperator::Equals || compareOperator == CompareOperator::NotEquals) {
-            return (Value() == operand) == (compareOperator == CompareOperator::Equals);
+            return Self::Same(Value(), operand) == (compareOperator == CompareOperator::Equals);
         }
         const std::optional<bool> result = Self::Order(compareOperator, Value(), operand);
         if (!result) {
@@ -128,6 +136,7 @@ public:
     /// These give nothing for an operator that the type lacks.
     static std::optional<T> Compute(SetOperator, const T&, const T&) { return std::nullopt; }
     static std::optional<bool> Order(CompareOperator, const T&, const T&) { return std::nullopt; }
+    static bool Same(const T& value, const T& operand) { return value == operand; }
     static QString TextOf(const T& value) { return FieldKind<T>::Show(value); }
 
     bool IsArithmeticSupported(SetOperator setOperator) const final {

@@ -1,39 +1,59 @@
 #include "ui/utilities/FadeUtility.h"
 
+#include "engine/world/SpriteRenderer.h"
 #include "ui/utilities/UIParticleSystem.h"
 
 namespace Ui::FadeUtility {
 namespace {
 
-void JoinFades(Engine::Sequence& fades, QQuickItem& item, double alpha, double duration) {
-    const auto join = [&](QObject* target, const char* property, const QVariant& to) {
-        fades.Join(Engine::Move(target, property, to, duration).Eased(Engine::Ease::InOutSine));
-    };
-    if (auto* particles = qobject_cast<UIParticleSystem*>(Widget::Containing(&item))) {
-        if (QColor color = particles->StartColor; particles->ColorVariation == 0) {
-            color.setAlphaF(static_cast<float>(alpha));
-            join(particles, "startColor", color);
-        }
-        return;
-    }
+/// The pictures of the widget's own template.
+void CollectPictures(const Widget& widget, QQuickItem& item, std::vector<QQuickItem*>& pictures) {
     if (item.inherits("QQuickImageBase")) {
-        join(&item, "opacity", alpha);
+        pictures.push_back(&item);
     }
     for (QQuickItem* child : item.childItems()) {
-        JoinFades(fades, *child, alpha, duration);
+        if (Widget::Containing(child) == &widget) {
+            CollectPictures(widget, *child, pictures);
+        }
     }
+}
+
+Engine::Motion FadeOf(QPointer<Engine::SpriteRenderer> sprite, float alpha, double duration) {
+    const auto get = [sprite] { return sprite ? sprite->color.alphaF() : 0.0F; };
+    const auto set = [sprite](float value) {
+        if (sprite) {
+            sprite->color.setAlphaF(value);
+        }
+    };
+    return Engine::Move(get, set, alpha, duration);
 }
 
 } // namespace
 
-Engine::Tween FadeTo(Engine::Owner& owner, double targetAlpha, QQuickItem& root, double duration,
-                     Engine::Action onComplete) {
+Engine::Tween FadeTo(double targetAlpha, Engine::SceneObject& root, double duration, Engine::Action onComplete) {
+    const auto alpha = static_cast<float>(targetAlpha);
     Engine::Sequence fades;
-    JoinFades(fades, root, targetAlpha, duration);
-    if (onComplete) {
-        fades.AppendCallback(std::move(onComplete));
+    const auto join = [&](Engine::Motion fade) { fades.Join(std::move(fade).Eased(Engine::Ease::InOutSine)); };
+
+    for (Engine::SpriteRenderer* sprite : root.FindAll<Engine::SpriteRenderer>()) {
+        join(FadeOf(sprite, alpha, duration));
     }
-    return fades.Play(owner);
+    std::vector<QQuickItem*> pictures;
+    for (const Widget* widget : root.FindAll<Widget>()) {
+        if (widget->HasItem()) {
+            CollectPictures(*widget, widget->Item(), pictures);
+        }
+    }
+    for (QQuickItem* picture : pictures) {
+        join(Engine::Move(picture, "opacity", targetAlpha, duration));
+    }
+    for (UIParticleSystem* particles : root.FindAll<UIParticleSystem>()) {
+        if (QColor color = particles->StartColor; particles->ColorVariation == 0) {
+            color.setAlphaF(alpha);
+            join(Engine::Move(particles, "startColor", color, duration));
+        }
+    }
+    return fades.Play(root).OnComplete(std::move(onComplete));
 }
 
 } // namespace Ui::FadeUtility

@@ -89,6 +89,10 @@ TEST_F(Format, EachMistakeIsOneLineThatSaysWhereAndWhatToDo) {
          R"(1001: duration: "N" is of type Integer: name a variable of type Float)"},
         {"Line", R"(1001: add the field "text")"},
         {"call Cave", R"(1001: targetBlock: there is no block "Cave": add it or correct the name)"},
+        {R"(Call {"targetFlowchart": "AB_1_1", "targetBlock": "Cave"})",
+         R"(1001: there is no block "Cave": add it or correct the name)"},
+        {R"(If {"conditions": [{"variable": "Text", "compareOperator": "LessThan"}]} | end)",
+         "1001: conditions[0]: a variable of type String has no LessThan: use another compareOperator"},
         {"call M Later", "1001: callMode: write it as one of Stop, Continue, WaitUntilFinished, StopThenCall, "
                          R"(SaveThenStop, not as "Later")"},
         {"jump l | label L", R"(1001: M has no label "l": add it or correct the name)"},

@@ -32,6 +32,10 @@ TEST_F(Walk, ChainsAreWalkedBackThroughTheBranchThatRan) {
         {"if at index 0", "M: if N=1 | say t | end | add 1 | say z{$N}", "<", "z1 z1"},
         {"test not made again", "M: say a{$N} | if N=0 | add 1 | say t | else | say f | end | say z", ">><<",
          "a0 t z t a0"},
+        {"tenths add up", R"(M: SetVariable {"variable": "F", "value": 0.1}
+            | SetVariable {"variable": "F", "setOperator": "Add", "value": 0.2}
+            | If {"conditions": [{"variable": "F", "value": 0.3}]} | say t | end)",
+         "", "t"},
         {"false at the block's end", "M: say a | if N=1 | say t | else", ">", "a -"},
         {"same End index in two blocks",
          "M: say a | if N=0 | say t | end | call O Continue | say z || O: Comment | if N=1 | add 1 | end", ">><",
