@@ -29,7 +29,7 @@ Item {
         x: StoryStyle.edge
         y: StoryStyle.edge + 64
         kind: panel.self.isAutoClick ? TextButton.Primary : TextButton.Glass
-        iconName: "tools"
+        iconName: "quill"
         onClicked: panel.self.OnToggle(true)
     }
 

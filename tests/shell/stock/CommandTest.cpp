@@ -142,6 +142,17 @@ TEST_F(Stock, ATriggerIsUsedOnceAndAStateShowsItsFrames) {
     EXPECT_EQ(Object<Engine::Animator>("Lamp").sprite.name, "cyan");
 }
 
+TEST_F(Stock, AnAnimatorInTheBackgroundFollowsItsNumber) {
+    Run(R"(SetBackground "background": "red"
+           Wait "duration": 5
+           SetBackgroundAnimInteger "animator": "Dimmer", "value": 1)");
+    driver.Advance(4);
+    Object("Lamp").SetParent(Object("Background.red"));
+    EXPECT_TRUE(Ends());
+    driver.Step();
+    EXPECT_EQ(Object<Engine::Animator>("Lamp").StateName(), "On");
+}
+
 TEST_F(Stock, ACopyTakesAfterItsSourceAndMayOutliveTheScene) {
     Run(R"(SetSprite "spriteRenderers": ["Lid"], "sprite": "art/cyan"
            SpawnObject "sourceObject": "Jar", "parentTransform": "Bell", "spawnPosition": [0, 2, 0], "newlySpawnedObject": {"variable": "Thing"}
