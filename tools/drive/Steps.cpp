@@ -11,6 +11,8 @@
 #include "services/EmbeddedServices.h"
 #include "tools/drive/Playthrough.h"
 
+#include <QQuickItem>
+
 #include <iostream>
 
 namespace Tools {
@@ -42,6 +44,20 @@ Engine::Task<> EndAdOncePlaying(Economy::TestAd::Outcome outcome) {
     Economy::TestAd::Playing()->End(outcome);
 }
 
+void PrintOrCheck(const Engine::Json& record, const QStringList& words) {
+    const Engine::Json::json_pointer pointer(words.value(1).toStdString());
+    const Engine::Json value = record.contains(pointer) ? record.at(pointer) : Engine::Json();
+    if (words.size() < 3) {
+        std::cout << Engine::ToText(value).toStdString() << std::endl;
+        return;
+    }
+    const std::string wanted = words[2].toStdString();
+    const bool asText = value.is_string() || !Engine::Json::accept(wanted);
+    if (value != (asText ? Engine::Json(wanted) : Engine::Json::parse(wanted))) {
+        throw Engine::Error("the record has {0} there", Engine::ToText(value));
+    }
+}
+
 } // namespace
 
 void Wait(Playthrough& play, double seconds) {
@@ -59,18 +75,23 @@ void Await(Playthrough& play, const QString& target, bool shown, double limitSec
 }
 
 void Record(Playthrough& play, const QStringList& words) {
-    const Engine::Json record = StoredRecord(play, words[0]);
-    const Engine::Json::json_pointer pointer(words.value(1).toStdString());
-    const Engine::Json value = record.contains(pointer) ? record.at(pointer) : Engine::Json();
-    if (words.size() < 3) {
-        std::cout << Engine::ToText(value).toStdString() << std::endl;
-        return;
+    PrintOrCheck(StoredRecord(play, words[0]), words);
+}
+
+void ServerRecord(Playthrough& play, const QStringList& words) {
+    Services::EmbeddedServices* services = play.Game().LocalServices();
+    if (!services) {
+        throw Engine::Error("the services are not embedded");
     }
-    const std::string wanted = words[2].toStdString();
-    const bool asText = value.is_string() || !Engine::Json::accept(wanted);
-    if (value != (asText ? Engine::Json(wanted) : Engine::Json::parse(wanted))) {
-        throw Engine::Error("the record has {0} there", Engine::ToText(value));
-    }
+    play.driver.Settle();
+    PrintOrCheck(services->ReadNode("users/" + Data::DBProcessor::GetUserID() + '/' + words[0]), words);
+}
+
+void PrintPlace(Playthrough& play, const QString& target) {
+    Await(play, target, true, 0);
+    const QQuickItem& item = *play.pilot.Find(target);
+    const QPoint middle = item.mapToScene(item.boundingRect().center()).toPoint();
+    std::cout << middle.x() << ' ' << middle.y() << std::endl;
 }
 
 void Shoot(Playthrough& play, const QString& file) {

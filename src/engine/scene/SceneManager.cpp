@@ -134,6 +134,7 @@ void SceneManager::Switch(const Request& request) {
         request.loaded.SetError(std::current_exception());
         return;
     }
+    Log::Info("[Scene] Loaded {0}", request.name);
     request.loaded.SetResult();
 }
 
