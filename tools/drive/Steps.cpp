@@ -11,8 +11,6 @@
 #include "services/EmbeddedServices.h"
 #include "tools/drive/Playthrough.h"
 
-#include <QQuickItem>
-
 #include <iostream>
 
 namespace Tools {
@@ -85,13 +83,6 @@ void ServerRecord(Playthrough& play, const QStringList& words) {
     }
     play.driver.Settle();
     PrintOrCheck(services->ReadNode("users/" + Data::DBProcessor::GetUserID() + '/' + words[0]), words);
-}
-
-void PrintPlace(Playthrough& play, const QString& target) {
-    Await(play, target, true, 0);
-    const QQuickItem& item = *play.pilot.Find(target);
-    const QPoint middle = item.mapToScene(item.boundingRect().center()).toPoint();
-    std::cout << middle.x() << ' ' << middle.y() << std::endl;
 }
 
 void Shoot(Playthrough& play, const QString& file) {

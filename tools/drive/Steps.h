@@ -13,7 +13,6 @@ void Await(Playthrough& play, const QString& target, bool shown, double limitSec
 /// `words` are the data key, then perhaps a JSON pointer, then perhaps the value to find there.
 void Record(Playthrough& play, const QStringList& words);
 void ServerRecord(Playthrough& play, const QStringList& words);
-void PrintPlace(Playthrough& play, const QString& target);
 void Shoot(Playthrough& play, const QString& file);
 void SetPaused(Playthrough& play, bool paused);
 void SetFault(Playthrough& play, const QString& service, const QString& faultName);

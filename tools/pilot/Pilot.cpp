@@ -132,6 +132,14 @@ QQuickItem* Pilot::Find(const QString& target) const {
     return match ? match->item : nullptr;
 }
 
+QPoint Pilot::PlaceOf(const QString& target) const {
+    const QQuickItem* item = Find(target);
+    if (!item) {
+        throw Engine::Error("there is no \"{0}\"", target);
+    }
+    return item->mapToScene(item->boundingRect().center()).toPoint();
+}
+
 QImage Pilot::Screenshot() const {
     return Window()->grabWindow();
 }

@@ -30,6 +30,8 @@ public:
     bool Sees(const QString& target) const;
     /// The best match: a whole text before a part, one that a tap reaches before a covered one, then the frontmost.
     QQuickItem* Find(const QString& target) const;
+    /// The middle of the best match, in window pixels. Raises an error when there is none.
+    QPoint PlaceOf(const QString& target) const;
     QImage Screenshot() const;
 
     /// Gives the target a moment to appear and scrolls to it. Raises an error when it is not there.

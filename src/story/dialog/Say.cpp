@@ -32,6 +32,7 @@ void Say::Check(StoryReader& reader) {
 void Say::OnEnter() {
     const Flowchart& flowchart = GetFlowchart();
     const QString text = flowchart.SubstituteVariables(Translate(_storyText.key));
+    Engine::Log::Info("[Say] {0}", _storyText.key);
     SetSavePoint(*this);
     if (!_waitForClick) {
         MenuDialog::GetMenuDialog().OptionAlreadyChosen = false;

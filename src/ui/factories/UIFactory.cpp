@@ -17,6 +17,7 @@ UIElement& WindowFactory::Open(std::unique_ptr<UIElement> window, bool isSingle,
     } else if (opened.IsScreen()) {
         _uiCanvas.AddElement(opened);
     }
+    Engine::Log::Info("[UI] Opened {0}", opened.Name());
     // Last, because closing the replaced screen clears the flags.
     UIElement::SetBlockingUIOverley(IsBlocking());
     if (setsAutoClick) {
