@@ -44,8 +44,9 @@ public:
 
     void ClickUntil(const char* logged, QPoint place) const {
         AwaitLog(logged, [place] {
-            QProcess::execute("xdotool", {"search", "--onlyvisible", "--name", "^Quillmere$", "mousemove", "--window", "%1",
-                                          QString::number(place.x()), QString::number(place.y()), "click", "--delay", "1", "1"});
+            QProcess::execute("xdotool",
+                              {"search", "--onlyvisible", "--name", "^Quillmere$", "mousemove", "--window", "%1",
+                               QString::number(place.x()), QString::number(place.y()), "click", "--delay", "1", "1"});
         });
     }
 
@@ -59,7 +60,8 @@ public:
     double ProcessorSeconds() const {
         clockid_t clock{};
         timespec used{};
-        if (clock_getcpuclockid(static_cast<pid_t>(_process.processId()), &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        if (clock_getcpuclockid(static_cast<pid_t>(_process.processId()), &clock) != 0 ||
+            clock_gettime(clock, &used) != 0) {
             throw Engine::Error("the game has ended early");
         }
         return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;

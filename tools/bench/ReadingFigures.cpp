@@ -74,7 +74,8 @@ Engine::Json MeasureTrips() {
         for (int trip = trips; trip > 0; --trip) {
             reader.OpenEpisode();
             DrawFrame(reader);
-            Engine::SceneManager::Current().Project().Context().Resolve<Narrex::ISceneDoors>().OpenMainMenu(Data::StoryID::AB);
+            Engine::SceneManager::Current().Project().Context().Resolve<Narrex::ISceneDoors>().OpenMainMenu(
+                Data::StoryID::AB);
             reader.Do({"until @bonus", "wait 1"});
             DrawFrame(reader);
             lowest = trip <= 3 ? std::min(lowest, Megabytes("VmRSS")) : lowest;

@@ -59,8 +59,9 @@ Narrex::StoryContext ExtendedStory(Reader& reader, const QTemporaryDir& folder) 
     const auto opened = owner.Start(Scene().Context().Resolve<Engine::ContentSystem>().OpenAsync("AB_1_1"));
     reader.driver.StepUntil([&] { return opened.IsDone(); });
     Engine::AssetSet assets = opened.Result();
-    for (const auto& [name, text] : {std::pair{"Short.json", EpisodeOf(10'000)}, std::pair{"Long.json", EpisodeOf(100'000)},
-                                     std::pair{"Loop.json", QByteArray(EndlessLoop)}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Short.json", EpisodeOf(10'000)}, std::pair{"Long.json", EpisodeOf(100'000)},
+          std::pair{"Loop.json", QByteArray(EndlessLoop)}}) {
         Engine::FileSystem().Write(folder.filePath(name), text);
         assets.Add(name, folder.filePath(name));
     }

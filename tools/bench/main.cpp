@@ -41,8 +41,8 @@ Json MeasureOnOwnDisplay(const QString& name) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start("xvfb-run", {"--auto-servernum", "--server-args=-screen 0 1280x1100x24", "env", "QT_QPA_PLATFORM=xcb",
-                             "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy", "LC_ALL=C.UTF-8", "LANGUAGE=",
-                             QCoreApplication::applicationFilePath(), "--only", name});
+                             "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy", "LC_ALL=C.UTF-8",
+                             "LANGUAGE=", QCoreApplication::applicationFilePath(), "--only", name});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         throw Engine::Error("the measurement \"{0}\" failed", name);
     }

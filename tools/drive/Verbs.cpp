@@ -63,8 +63,9 @@ const Verb verbs[] = {
      ServerRecord},
     {"where", "TARGET", "prints the place of a target's middle", Needs::Screen,
      [](Playthrough& play, Words words) {
- const QPoint place = play.pilot.PlaceOf(words[0]);
- std::cout << place.x() << ' ' << place.y() << std::endl; }},
+         const QPoint place = play.pilot.PlaceOf(words[0]);
+         std::cout << place.x() << ' ' << place.y() << std::endl;
+     }},
     {"shot", "FILE.png", "saves a screenshot", Needs::Screen,
      [](Playthrough& play, Words words) { Shoot(play, words[0]); }},
     {"pause", "", "puts the game aside", Needs::Screen, [](Playthrough& play, Words) { SetPaused(play, true); }},
