@@ -4,8 +4,6 @@
 #include "services/Backstage.h"
 #include "services/endpoints/Endpoints.h"
 
-#include <QHostAddress>
-
 namespace Services {
 namespace {
 
@@ -17,7 +15,7 @@ struct Provider {
     /// What the account service knows it by.
     const char* id;
     const char* pagePath;
-    /// The one place on this machine that it sends its codes to.
+    /// The one place on this server that it sends its codes to.
     const char* redirectPath;
     /// The parameters of a request that its code is tied to.
     QStringList boundParameters;
@@ -62,11 +60,17 @@ Response ShowPage(const Provider& provider, const Request& request) {
     return {200, {{"Content-Type", "text/html; charset=utf-8"}}, Engine::Format(Page, provider.title, fields).toUtf8()};
 }
 
+/// Another port may be another user's program, and a code is as good as a password to whoever gets it first.
+bool IsRegistered(const Provider& provider, const Request& request) {
+    return std::ranges::any_of(std::array{"127.0.0.1", "localhost"}, [&](const char* host) {
+        return request.Parameter("redirect_uri") ==
+               Engine::Format("http://{0}:{1}{2}", host, request.port, provider.redirectPath);
+    });
+}
+
 /// What a code will vouch for. Raises a Refusal for a request that a provider would not show its page to.
 Json ReadRequest(const Provider& provider, const Request& request) {
-    const QUrl redirect(request.Parameter("redirect_uri"));
-    const bool isLocal = redirect.host() == "localhost" || QHostAddress(redirect.host()).isLoopback();
-    if (!isLocal || redirect.scheme() != "http" || redirect.path() != provider.redirectPath || redirect.hasQuery()) {
+    if (!IsRegistered(provider, request)) {
         throw Refusal(400, "This redirect_uri is not registered");
     }
     if (request.Parameter("client_id").isEmpty() || request.Parameter("response_type") != "code") {

@@ -97,6 +97,7 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         .path = path.mid(service.size() + 1),
         .query = request.query(),
         .bearer = QString::fromLatin1(request.value("Authorization")).section(' ', 1),
+        .port = socket->localPort(),
         .wantsStream = request.value("Accept").contains("text/event-stream"),
         .body = request.body(),
     };

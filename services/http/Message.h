@@ -34,6 +34,8 @@ struct Request {
     QUrlQuery query;
     /// The token of the "Authorization" header.
     QString bearer;
+    /// The server's own.
+    quint16 port = 0;
     bool wantsStream = false;
     QByteArray body;
 

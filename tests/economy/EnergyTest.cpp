@@ -165,6 +165,7 @@ TEST_F(Exchange, PaysOnceForAnAdThatWasShownAndNotForOneThatFailed) {
     Ads().Skip();
     Ads().Skip();
     EXPECT_TRUE(Says("You exchanged 3"));
+    EXPECT_FALSE(pilot.Controls().contains("confirmExchange"));
     EXPECT_EQ(std::pair(Saved().energy, Saved().coins), std::pair(5, 158));
 }
 

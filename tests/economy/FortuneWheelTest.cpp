@@ -104,6 +104,20 @@ TEST_F(Spin, HidingTheWindowDuringTheFreeSpinGivesNoSecondOne) {
     EXPECT_FALSE(HasFreeSpin());
 }
 
+TEST_F(Spin, AClockThatWasWrongOnWakingGivesNoSecondFreeSpin) {
+    Record().lastSplinAd = "2026-03-14";
+    OpenRigged(1);
+    Server().ahead = std::chrono::days(1);
+    HideFor(5);
+    Server().ahead = {}; // The time is brought up to date only after the wheel has looked at it.
+    pilot.Tap("@freeSpin");
+    Ads().Finish();
+    EXPECT_TRUE(Says("FortuneWheel.Taken"));
+    driver.Advance(SpinSeconds);
+    EXPECT_EQ(Record().coins, 149);
+    EXPECT_FALSE(HasFreeSpin());
+}
+
 TEST_F(Spin, APaidSpinAfterLocalMidnightLeavesTheNewDaysFreeOne) {
     clock.SetTimeZone(QTimeZone(-5 * 3600));
     SetClock("2026-03-15T04:59:45");

@@ -79,9 +79,11 @@ TEST_F(SignInServer, AVKCodeWorksOnceAndOnlyWithItsStateAndVerifier) {
 }
 
 TEST_F(SignInServer, APageTakesNoForeignRedirectAndNoMarkup) {
-    EXPECT_EQ(
-        Get(QString(googlePage).replace("redirect_uri=http://127.0.0.1", "redirect_uri=http://example.org")).status,
-        400);
+    const QString own = endpoints.signIn + "/google";
+    for (const QString& foreign : QStringList{QString(own).replace("127.0.0.1", "example.org"),
+                                              "http://127.0.0.1:1/signIn/google", own + "%23", own + "/../vk"}) {
+        EXPECT_EQ(Get(QString(googlePage).replace(own, foreign) + "&login=ann").status, 400) << foreign.toStdString();
+    }
     EXPECT_EQ(Get(QString(vkPage).replace("S256", "plain")).status, 400);
 
     const HttpResponse page = Get(googlePage + "&scope=%22%3E%3Cscript%3E");

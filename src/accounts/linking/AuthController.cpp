@@ -31,8 +31,8 @@ void AuthController::OnCreated() {
     }
     const AuthCallbacks callbacks{
         .onLoginSuccess = [this](const QString&) { Start(UpdateUserDataAsync()); },
-        .onLoginFailure = [](const QString& reason) { ShowAuthError(reason); },
-        .onLogoutSuccess = [this] { ShowSuccessModal("Auth.LogoutSuccess"); },
+        .onLoginFailure = [](const QString& reason) { ShowError(reason); },
+        .onLogoutSuccess = [this] { OnLogoutSuccess(); },
     };
     using enum AuthMethods::Provider;
     for (const auto provider : {GooglePlay, Google, VK}) {

@@ -37,6 +37,8 @@ private:
     /// The buttons are refreshed when the player confirms.
     void ShowSuccessModal(const QString& body);
     void ShowResultModal();
+    static void ShowError(const QString& reason) { ShowAuthError(reason); }
+    void OnLogoutSuccess() { ShowSuccessModal("Auth.LogoutSuccess"); }
     void RebootScene();
 
     AuthButtonPlug::Factory& _authButtonPlugFactory;

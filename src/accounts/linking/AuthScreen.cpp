@@ -7,7 +7,8 @@ namespace Accounts {
 void AuthScreen::OnCreated() {
     const AuthCallbacks callbacks{
         .onLoginSuccess = [this](const QString&) { OnLoginSuccess(); },
-        .onLoginFailure = [](const QString& reason) { ShowAuthError(reason); },
+        .onLoginFailure = [this](const QString& reason) { OnLoginFailure(reason); },
+        .onLogoutSuccess = [this] { OnLogoutSuccess(); },
     };
     using enum AuthMethods::Provider;
     for (const auto provider : {VK, Google, GooglePlay}) {

@@ -22,6 +22,11 @@ public:
     Engine::Future<> WaitForSelectionAsync() const { return _selected.GetFuture(); }
     Q_INVOKABLE void OnPlayerSelectedAuth();
     void OnLoginSuccess();
+    void OnLoginFailure(const QString& reason) { ShowAuthError(reason); }
+    /// No button of this screen unlinks.
+    void OnLogoutSuccess() {}
+    /// The key of the store's own provider.
+    static QString GetConfigForPlatform() { return "GooglePlay"; }
 
 private:
     void OnCreated() override;

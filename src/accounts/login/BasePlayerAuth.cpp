@@ -36,7 +36,9 @@ Task<> BasePlayerAuth::StartContentService() {
 }
 
 QString BasePlayerAuth::GetFallbackUserID() const {
-    if (const auto cached = _account.CachedPlayerId()) {
+    // Until the device's records have moved, the account has none. Playing under it would start it afresh, and an
+    // account with progress takes no records over.
+    if (const auto cached = _account.CachedPlayerId(); cached && !Engine::Preferences::HasKey(DeviceDataKey)) {
         return *cached;
     }
     Engine::Preferences::SetInt(DeviceDataKey, 1);

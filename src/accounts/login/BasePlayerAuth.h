@@ -42,7 +42,7 @@ protected:
     virtual Engine::Task<> LoadRemoteConfigDataAsync() = 0;
     virtual Engine::Task<bool> SignIn() = 0;
 
-    /// The player who last signed in on this device, or else the device itself.
+    /// The player who last signed in on this device, or the device itself while the records lie under its id.
     QString GetFallbackUserID() const;
     /// Null when the read is refused, or has brought no record after `retryCount` further tries.
     static Engine::Task<std::shared_ptr<Data::PlayerData>> LoadOrCreatePlayerDataInternal(int retryCount = 3);

@@ -88,7 +88,8 @@ Task<bool> OnlinePlayerAuth::RunAdditionalSteps() {
 
 Task<> OnlinePlayerAuth::PreparePlayerSession() {
     DBProcessor::RegisterConnectionHandler();
-    if (_cloudAuth && Preferences::HasKey(DeviceDataKey)) {
+    const bool hasAccount = _cloudAuth && DBProcessor::GetUserID() != Platform::DeviceIDManager::GetDeviceID();
+    if (hasAccount && Preferences::HasKey(DeviceDataKey)) {
         if (!co_await MigrateDeviceData()) {
             throw Engine::Error("Data migration failed");
         }

@@ -31,12 +31,12 @@ public:
 
     Engine::Task<bool> RunAdditionalSteps() override;
     Engine::Task<bool> LoadOrCreatePlayerData() override;
+    Engine::Task<> PreparePlayerSession();
 
 private:
     Engine::Task<> LoadRemoteConfigDataAsync() override;
     Engine::Task<bool> SignIn() override;
     Engine::Task<> OfferLinking();
-    Engine::Task<> PreparePlayerSession();
 
     AuthScreen::Factory& _authScreenFactory;
     Data::IServerTimeProvider& _serverTime;

@@ -22,7 +22,7 @@ Panel {
         anchors { left: picture.right; right: button.left; margins: 10; verticalCenter: parent.verticalCenter }
 
         RichLabel {
-            text: `+${card.self.reward} <sprite=0>`
+            text: `+ ${card.self.reward} <sprite=0>`
             font { family: Style.sans; pixelSize: 28; bold: true }
         }
 

@@ -35,8 +35,8 @@ protected:
     QString _buttonText;
 
 private:
-    void OnFirstFrame() override { _logic->Refresh(); }
-    void OnDestroyed() override { _logic.reset(); }
+    void OnFirstFrame() override { _logic->InitializeAsync(); }
+    void OnDestroyed() override { _logic->Dispose(); }
     void UpdateUI(const WatchAdLogic::State& state);
 
     std::unique_ptr<WatchAdLogic> _logic;

@@ -8,7 +8,6 @@
 #include "engine/async/Wait.h"
 #include "engine/localization/Localization.h"
 #include "platform/ads/IAdManager.h"
-#include "ui/ads/RewardedAd.h"
 #include "ui/base/ScopedPlug.h"
 #include "ui/modal/ModalManager.h"
 
@@ -38,6 +37,11 @@ WatchAdLogic::WatchAdLogic(Data::ICurrencyService& currency, Data::IServerTimePr
       _plugScreenFactory(plugScreenFactory),
       _refillInterval(Engine::FromSeconds(balance.GetAdNextWatch() * SecondsPerHour)) {
     _adManager.RewardedVideoIsLoaded.Subscribe(_owner, [this](bool loaded) { UpdateState(loaded); });
+}
+
+void WatchAdLogic::Dispose() {
+    _owner.EndAll();
+    _countdown.EndAll();
 }
 
 void WatchAdLogic::WatchAd() {
@@ -77,7 +81,7 @@ Task<> WatchAdLogic::UpdateStateAsync() {
 
     _countdown.EndAll(); // Another refresh may have finished while we waited.
     if (available < _balance.GetMaxAds() && now < next) {
-        _countdown.Start(CountDown(next, waitsForAd ? Countdown::Background : Countdown::Visible));
+        _countdown.Start(StartCountdown(next, waitsForAd ? Countdown::Background : Countdown::Visible));
     }
     Player::SavePlayerData();
 }
@@ -92,7 +96,7 @@ DateTime WatchAdLogic::RefillIfNeeded(DateTime now) {
     return ads.stamp + _refillInterval;
 }
 
-Task<> WatchAdLogic::CountDown(DateTime nextRefillTime, Countdown kind) {
+Task<> WatchAdLogic::StartCountdown(DateTime nextRefillTime, Countdown kind) {
     while (true) {
         const Engine::TimeSpan left = nextRefillTime - co_await GetServerTime(_time);
         if (left.count() <= 0) {
@@ -111,7 +115,10 @@ Task<> WatchAdLogic::CountDown(DateTime nextRefillTime, Countdown kind) {
 Task<> WatchAdLogic::WatchAdAsync() {
     const Ui::ScopedPlug overlay(_plugScreenFactory);
     ShowPreparing();
-    const Ui::AdReport report = co_await Ui::ShowRewardedAd(_adManager);
+    co_await OnRewarded(co_await Ui::ShowRewardedAd(_adManager));
+}
+
+Task<> WatchAdLogic::OnRewarded(Ui::AdReport report) {
     Engine::Log::Warning("show: {0}, rewarded: {1}", report.shown, report.rewarded);
     try {
         if (report.Watched()) {

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "economy/common/Time.h"
+#include "ui/ads/RewardedAd.h"
 #include "ui/base/PlugScreen.h"
 
 namespace Data {
 class GameBalance;
 class ICurrencyService;
 } // namespace Data
-
-namespace Platform {
-class IAdManager;
-}
 
 namespace Economy {
 
@@ -30,8 +27,9 @@ public:
 
     Engine::Event<const State&> OnStateChanged;
 
-    /// Refills the allowance and tells the state.
-    Engine::Future<> Refresh() { return _owner.Start(UpdateStateAsync()); }
+    Engine::Future<> InitializeAsync() { return Refresh(); }
+    /// Stops listening and counting. An ad that is pending gives back the sound and takes its overlay away.
+    void Dispose();
     /// Shows an ad, or says why there is none.
     void WatchAd();
 
@@ -39,11 +37,14 @@ private:
     enum class Countdown { Visible, Background };
 
     void UpdateState(bool loaded);
+    /// Refills the allowance and tells the state.
+    Engine::Future<> Refresh() { return _owner.Start(UpdateStateAsync()); }
     Engine::Task<> UpdateStateAsync();
     /// Gives the time of the next refill.
     Engine::DateTime RefillIfNeeded(Engine::DateTime now);
-    Engine::Task<> CountDown(Engine::DateTime nextRefillTime, Countdown kind);
+    Engine::Task<> StartCountdown(Engine::DateTime nextRefillTime, Countdown kind);
     Engine::Task<> WatchAdAsync();
+    Engine::Task<> OnRewarded(Ui::AdReport report);
     void ShowPreparing(int availableAds = 0);
 
     Data::ICurrencyService& _currency;

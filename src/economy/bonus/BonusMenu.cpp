@@ -44,7 +44,7 @@ Engine::Task<> BonusMenu::CheckdailyRewardsAsync() {
     Q_EMIT changed();
     while (!Player::PlayerData().lastDailyReward.isEmpty()) {
         const Engine::DateTime now = co_await GetLocalTime(_time);
-        co_await CountDownToNextDay(now, [this](const QString& left) { ShowDailyButton(false, left); });
+        co_await StartRewardCountdown(now, [this](const QString& left) { UpdateDailyRewardsText(left); });
     }
     ShowDailyButton(true, Engine::Localization::Translate("Get"));
 }
@@ -56,7 +56,7 @@ Engine::Task<> BonusMenu::CheckRewards() {
         co_return;
     }
     DailyRewards& dailyRewards = _dailyRewardsFactory.Create(now, {});
-    dailyRewards.OnClaimPrize.Subscribe(*this, [this] { Refresh(); });
+    dailyRewards.OnClaimPrize.Subscribe(*this, [this] { OnClaimDailyReward(); });
     dailyRewards.CheckRewards();
     Engine::Log::Info("До следующей награды осталось: 0 часов, 0 минут, 0 секунд.");
 }

@@ -42,6 +42,8 @@ private:
     void Refresh();
     Engine::Task<> CheckdailyRewardsAsync();
     Engine::Task<> CheckRewards();
+    void OnClaimDailyReward() { Refresh(); }
+    void UpdateDailyRewardsText(const QString& timeLeft) { ShowDailyButton(false, timeLeft); }
     void ShowDailyButton(bool canClaim, const QString& text);
 
     Data::IServerTimeProvider& _time;

@@ -33,7 +33,7 @@ QString FormatTime(Engine::TimeSpan time) {
                           parts.seconds().count());
 }
 
-Task<> CountDownToNextDay(DateTime localTime, std::function<void(const QString&)> show) {
+Task<> StartRewardCountdown(DateTime localTime, std::function<void(const QString&)> show) {
     for (Engine::TimeSpan left = localTime.Date().AddDays(1) - localTime; left > 0s;) {
         left -= 1s;
         show(FormatTime(left));

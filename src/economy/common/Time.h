@@ -20,6 +20,6 @@ Engine::Task<Engine::DateTime> GetLocalTime(Data::IServerTimeProvider& provider)
 QString FormatTime(Engine::TimeSpan time);
 
 /// Shows the time left in the day of `localTime`, at once and then every second, and is done when there is none.
-Engine::Task<> CountDownToNextDay(Engine::DateTime localTime, std::function<void(const QString&)> show);
+Engine::Task<> StartRewardCountdown(Engine::DateTime localTime, std::function<void(const QString&)> show);
 
 } // namespace Economy

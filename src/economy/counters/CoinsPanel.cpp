@@ -27,7 +27,7 @@ void CoinsPanel::RewardCoins(int currentAmount, int previousAmount) {
     } else {
         PlayFadeInDrop(CoinDistance, CoinSeconds);
     }
-    PlayCount(*this, "coins", currentAmount, previousAmount);
+    UpdateAmount(*this, "coins", currentAmount, previousAmount);
 }
 
 void CoinsPanel::PlayFadeOutRise(double moveUpDistance, double duration) {

@@ -10,8 +10,7 @@ namespace Economy {
 
 void CurrencyUI::OnEnabled() {
     Engine::Owner& owner = WhileEnabled();
-    _currency.OnCoinChange().Subscribe(
-        owner, [this](int current, int previous) { PlayCount(*this, "coins", current, previous); });
+    _currency.OnCoinChange().Subscribe(owner, [this](int current, int previous) { RewardCoins(current, previous); });
     _currency.OnEnergyChange().Subscribe(owner, [this](int current, int previous) { RewardEnergy(current, previous); });
     EnergyRefill::OnRefillTextUpdate().Subscribe(owner, [this](const QString& text) { UpdateEnergyText(text); });
     Data::DBProcessor::OnUserDataLoaded().Subscribe(owner, [this] { UpdateCurrent(); });
@@ -24,8 +23,12 @@ void CurrencyUI::UpdateCurrent() {
     UpdateEnergyText({});
 }
 
+void CurrencyUI::RewardCoins(int currentAmount, int previousAmount) {
+    UpdateAmount(*this, "coins", currentAmount, previousAmount);
+}
+
 void CurrencyUI::RewardEnergy(int currentAmount, int previousAmount) {
-    PlayCount(*this, "energy", currentAmount, previousAmount);
+    UpdateAmount(*this, "energy", currentAmount, previousAmount);
     if (currentAmount >= _balance.GetMaxEnergyCount()) {
         UpdateEnergyText({}); // The refill ends without a last word.
     }

@@ -30,6 +30,7 @@ Q_SIGNALS:
 private:
     void OnEnabled() override;
     void UpdateCurrent();
+    void RewardCoins(int currentAmount, int previousAmount);
     void RewardEnergy(int currentAmount, int previousAmount);
     void UpdateEnergyText(const QString& text);
 

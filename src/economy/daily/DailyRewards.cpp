@@ -66,7 +66,8 @@ void DailyRewards::CheckRewards() {
         return;
     }
 
-    if (const int consecutive = CountConsecutiveDaysFromLocal(lastClaim); consecutive > 0) {
+    const int consecutive = CountConsecutiveDaysFromLocal(lastClaim, _serverTime, _loginAttempts.GetDates());
+    if (consecutive > 0) {
         _lastReward += consecutive;
         Log::Info("[DailyRewards] Restored {0} streak days via local login attempts", consecutive);
         SetLastDailyReward(consecutive);
@@ -75,11 +76,12 @@ void DailyRewards::CheckRewards() {
     }
 }
 
-int DailyRewards::CountConsecutiveDaysFromLocal(DateTime lastClaimDate) const {
+int DailyRewards::CountConsecutiveDaysFromLocal(DateTime lastClaimDate, DateTime serverDate,
+                                                const QStringList& localDates) const {
     int found = 1; // Today counts even when the game was started on an earlier day.
     int missed = 0;
-    for (DateTime day = lastClaimDate.Date().AddDays(1); day < _serverTime.Date(); day = day.AddDays(1)) {
-        if (_loginAttempts.GetDates().contains(day.Format(DateTime::Day))) {
+    for (DateTime day = lastClaimDate.Date().AddDays(1); day < serverDate.Date(); day = day.AddDays(1)) {
+        if (localDates.contains(day.Format(DateTime::Day))) {
             ++found;
         } else if (++missed > _balance.GetDailyMissedDay()) {
             return 0;

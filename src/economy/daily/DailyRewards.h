@@ -46,7 +46,8 @@ Q_SIGNALS:
 private:
     void OnCreated() override;
     /// The streak days that the time since the last claim earns; 0 when too many were missed.
-    int CountConsecutiveDaysFromLocal(Engine::DateTime lastClaimDate) const;
+    int CountConsecutiveDaysFromLocal(Engine::DateTime lastClaimDate, Engine::DateTime serverDate,
+                                      const QStringList& localDates) const;
     void ResetReward(const QString& reason);
     void SetLastDailyReward(int consecutiveDays);
 

@@ -17,14 +17,22 @@ QString WithCoins(const QString& text, int coins) {
 
 } // namespace
 
+void DailyRewardsCalendarAwards::OnFirstFrame() {
+    InitializeDailyRewardsUI();
+    UpdateUI();
+}
+
+void DailyRewardsCalendarAwards::InitializeDailyRewardsUI() {
+    _days.resize(std::max(_balance.GetDailyRewardCount(), 0));
+}
+
 void DailyRewardsCalendarAwards::UpdateUI() {
     const int streak = _dailyRewards.LastReward();
-    const int cells = _balance.GetDailyRewardCount();
+    const int cells = static_cast<int>(_days.size());
     const int position = streak <= cells ? streak : (streak - 1) % BlockDays + 1;
 
-    _days.clear();
     for (int day = 1; day <= cells; ++day) {
-        _days.append(int(day < position ? CLAIMED : day == position ? UNCLAIMED_AVAILABLE : UNCLAIMED_UNAVAILABLE));
+        _days[day - 1] = int(day < position ? CLAIMED : day == position ? UNCLAIMED_AVAILABLE : UNCLAIMED_UNAVAILABLE);
     }
 
     if (const int coins = (streak - 1) / BlockDays + 1; coins < DailyRewards::MaxCoinsPerDay) {

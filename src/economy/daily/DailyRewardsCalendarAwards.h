@@ -35,7 +35,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void OnFirstFrame() override { UpdateUI(); }
+    void OnFirstFrame() override;
+    void InitializeDailyRewardsUI();
     void UpdateUI();
 
     const DailyRewards& _dailyRewards;

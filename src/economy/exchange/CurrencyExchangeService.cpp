@@ -4,7 +4,6 @@
 #include "data/gamedata/GameBalance.h"
 #include "economy/common/Rewards.h"
 #include "engine/localization/Localization.h"
-#include "ui/ads/RewardedAd.h"
 #include "ui/modal/ModalManager.h"
 
 namespace Economy {
@@ -26,43 +25,49 @@ QString CurrencyExchangeService::Obstacle() const {
 void CurrencyExchangeService::OnExchange() {
     if (!_busy && CanExchange()) {
         Start(ExchangeAfterAd());
+    } else {
+        UpdateUI();
     }
-}
-
-void CurrencyExchangeService::OnCreated() {
-    _currency.OnEnergyChange().Subscribe(*this, [this] { UpdateUI(); });
 }
 
 void CurrencyExchangeService::Choose(int energy) {
     if (!_busy && energy >= 0) {
         _energy = energy;
+        RecalculateCoins();
         UpdateUI();
     }
 }
 
 Engine::Task<> CurrencyExchangeService::ExchangeAfterAd() {
-    _busy = true;
-    UpdateUI();
+    setProperty("busy", true);
     const Ui::AdReport report = co_await Ui::ShowRewardedAd(_adManager);
-    _busy = false;
-
-    if (report.Failed()) {
-        Ui::ShowAdFailure();
-    } else if (CanExchange()) { // The server may have changed the balance meanwhile.
-        Exchange();
-    }
-    UpdateUI();
+    setProperty("busy", false);
+    RewardedVideoCheck(report);
 }
 
-void CurrencyExchangeService::Exchange() {
+void CurrencyExchangeService::RewardedVideoCheck(Ui::AdReport report) {
+    if (report.Failed()) {
+        Ui::ShowAdFailure();
+    } else if (Exchange()) {
+        const QString text = Engine::Localization::Translate("Exchange.OnExchange", _energy, _coins);
+        _energy = _coins = 0;
+        PlayEffect("coin");
+        Ui::ModalManager::Show(text, {{"ОК", Bound([this] { UpdateUI(); })}});
+    } else {
+        UpdateUI();
+    }
+}
+
+bool CurrencyExchangeService::Exchange() {
+    if (!CanExchange()) { // The server may have changed the balance during the ad.
+        return false;
+    }
     // A refusal is known at once. Waiting for the write of a spend would leave a moment in which the coins can be lost.
     if (const auto spend = _currency.TrySpendEnergy(_energy); spend.IsDone() && !spend.Result()) {
-        return;
+        return false;
     }
-    _currency.TryAddCoins(Coins());
-    PlayEffect("coin");
-    Ui::ModalManager::Show(Engine::Localization::Translate("Exchange.OnExchange", _energy, Coins()), {{"ОК"}});
-    _energy = 0;
+    _currency.TryAddCoins(_coins);
+    return true;
 }
 
 } // namespace Economy

@@ -15,18 +15,22 @@ using Ui::ModalManager;
 
 void PromocodeChecker::ShowInput(const QString& code) {
     if (!_submission.IsRunning()) {
-        _submission = Start(PromoAsync(code));
+        _submission = Start(ConnectedAsync(code));
     }
 }
 
-Task<> PromocodeChecker::PromoAsync(QString code) {
+Task<> PromocodeChecker::ConnectedAsync(QString code) {
     const Ui::ScopedPlug overlay(_plugScreenFactory);
     co_await Ui::WaitForConnection(_connectivity);
+    co_await PromoAsync(code);
+}
+
+Task<> PromocodeChecker::PromoAsync(QString code) {
     const std::optional<PromocodeData> promocode = co_await Check(code);
     if (!promocode) {
         ModalManager::Show("Promocode.VPN", {{"OK"}});
     } else if (promocode->Error) {
-        ModalManager::Show("promoNo", {{"OK"}});
+        ShowPromocodeInvalid();
     } else {
         co_await ApplyPromocode(*promocode);
     }
@@ -54,6 +58,10 @@ Task<> PromocodeChecker::ApplyPromocode(PromocodeData promocode) {
     co_await Grant(_currency, promocode.Coins, promocode.Energy);
     PlayEffect("reward");
     ModalManager::Show("Congratulations", text, {{"OK"}});
+}
+
+void PromocodeChecker::ShowPromocodeInvalid() {
+    ModalManager::Show("promoNo", {{"OK"}});
 }
 
 } // namespace Economy

@@ -39,10 +39,13 @@ Q_SIGNALS:
     void redeemed();
 
 private:
+    /// Holds the overlay for the whole submission.
+    Engine::Task<> ConnectedAsync(QString code);
     Engine::Task<> PromoAsync(QString code);
     /// Nothing when the code could not be checked.
     Engine::Task<std::optional<PromocodeData>> Check(QString code);
     Engine::Task<> ApplyPromocode(PromocodeData promocode);
+    static void ShowPromocodeInvalid();
 
     Data::ICurrencyService& _currency;
     Ui::PlugScreen::Factory& _plugScreenFactory;

@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/localization/Localization.h"
 #include "platform/ads/IAdManager.h"
-#include "ui/ads/RewardedAd.h"
 #include "ui/base/ScopedPlug.h"
 #include "ui/modal/ModalManager.h"
 
@@ -68,9 +67,9 @@ Task<> FortuneWheel::Initialize() {
         if (now.DaysSince(*lastDay) > 0) {
             break;
         }
-        co_await CountDownToNextDay(now, [this](const QString& left) { ShowFreeSpin(false, left); });
+        co_await StartRewardCountdown(now, [this](const QString& left) { UpdateDailyAdsText(left); });
     }
-    ShowFreeSpin(true, {});
+    UpdateDailyAdsText({});
 }
 
 std::optional<DateTime> FortuneWheel::LastFreeSpinDay() const {
@@ -86,9 +85,9 @@ std::optional<DateTime> FortuneWheel::LastFreeSpinDay() const {
     return day;
 }
 
-void FortuneWheel::ShowFreeSpin(bool available, const QString& timer) {
-    _freeSpin = available;
-    _adsTimer = timer;
+void FortuneWheel::UpdateDailyAdsText(const QString& timeLeft) {
+    _freeSpin = timeLeft.isEmpty();
+    _adsTimer = timeLeft;
     Q_EMIT changed();
 }
 
@@ -115,13 +114,22 @@ Task<> FortuneWheel::SpinForAd() {
     _showAds = true;
     const Ui::AdReport report = co_await Ui::ShowRewardedAd(_adManager);
     _showAds = false;
+    co_await RewardedVideoCheckAsync(report);
+}
 
-    if (report.Watched()) {
-        _splinAd = co_await GetLocalTime(_time);
+Task<> FortuneWheel::RewardedVideoCheckAsync(Ui::AdReport report) {
+    if (report.Failed()) {
+        Ui::ShowAdFailure();
+    } else if (report.Watched()) {
+        const DateTime now = co_await GetLocalTime(_time);
+        // The button may be out of date: another device has spun, or the time was wrong when the game woke.
+        if (const auto lastDay = LastFreeSpinDay(); lastDay && now.DaysSince(*lastDay) <= 0) {
+            Ui::ModalManager::Show("FortuneWheel.Taken", {{"Ок"}});
+            co_return Refresh();
+        }
+        _splinAd = now;
         Refresh();
         co_await SpinWheel();
-    } else if (report.Failed()) {
-        Ui::ShowAdFailure();
     }
 }
 

@@ -2,16 +2,13 @@
 
 #include "economy/wheel/Wheel.h"
 #include "engine/time/DateTime.h"
+#include "ui/ads/RewardedAd.h"
 #include "ui/base/PlugScreen.h"
 
 namespace Data {
 class ICurrencyService;
 class IServerTimeProvider;
 } // namespace Data
-
-namespace Platform {
-class IAdManager;
-}
 
 namespace Economy {
 
@@ -60,10 +57,12 @@ private:
     Engine::Task<> Initialize();
     /// The day of the last free spin, be it recorded or still turning.
     std::optional<Engine::DateTime> LastFreeSpinDay() const;
-    void ShowFreeSpin(bool available, const QString& timer);
+    /// No time left offers the free spin.
+    void UpdateDailyAdsText(const QString& timeLeft);
 
     Engine::Task<> WhileBusy(Engine::Task<> spin);
     Engine::Task<> SpinForAd();
+    Engine::Task<> RewardedVideoCheckAsync(Ui::AdReport report);
     Engine::Task<> SpinForCoins();
     Engine::Task<> SpinWheel();
     void SetAngle(double angle);

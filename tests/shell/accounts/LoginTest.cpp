@@ -107,6 +107,29 @@ TEST_F(Login, WhatWasPlayedUnderTheDeviceIdMovesToTheAccount) {
     EXPECT_FALSE(Preferences::HasKey("DeviceID"));
 }
 
+TEST_F(Login, TheDevicesRecordsStayInUseUntilTheyHaveMoved) {
+    PlayUnderTheDeviceId();
+    StartOnline();
+    Until("@skip"); // The account is made, and the game is closed before anything has moved.
+    Quit();
+
+    services.SetFault("account", Fault::Down);
+    Start();
+    ReachMenu();
+    EXPECT_EQ(Currency().Coins(), 100);
+
+    StartOnline();
+    Until("@skip");
+    Account().SignOut();
+    Tap("@skip");
+    ReachMenu();
+
+    StartOnline();
+    ReachMenu();
+    EXPECT_EQ(Node(Account().PlayerId(), "PlayerData/coins"), 100);
+    EXPECT_EQ(SavedPlace(), "Attic");
+}
+
 TEST_F(Login, TheDevicesNewerRecordsDoNotReplaceThoseOfAnAccountWithProgress) {
     Start("tablet");
     Tap("@GooglePlay");
