@@ -2,7 +2,15 @@
 
 #include "engine/audio/Mixer.h"
 
+#include <cmath>
+
 namespace Engine {
+namespace {
+
+/// Each keeps a file open, and a story may start them in a loop.
+constexpr std::size_t MaxOneShots = 32;
+
+} // namespace
 
 void AudioSource::SetClip(AudioClip clip) {
     StopClip();
@@ -10,12 +18,12 @@ void AudioSource::SetClip(AudioClip clip) {
 }
 
 void AudioSource::SetVolume(double volume) {
-    _volume = std::clamp(volume, 0.0, 1.0);
+    _volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
     Apply();
 }
 
 void AudioSource::SetPitch(double pitch) {
-    _pitch = pitch;
+    _pitch = std::isnan(pitch) ? 1 : pitch;
     Apply();
 }
 
@@ -53,6 +61,10 @@ double AudioSource::Time() const {
 
 void AudioSource::PlayOneShot(const AudioClip& clip, double volumeScale) {
     std::erase_if(_oneShots, [](const OneShot& shot) { return shot.voice->finished.load(); });
+    if (_oneShots.size() >= MaxOneShots) {
+        _oneShots.front().voice->finished = true;
+        _oneShots.erase(_oneShots.begin());
+    }
     if (auto voice = StartVoice(clip, volumeScale, false, 0)) {
         _oneShots.push_back({std::move(voice), volumeScale});
     }

@@ -3,9 +3,13 @@
 #include "engine/core/Runtime.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace Narrex {
 namespace {
+
+/// A value that holds its own marker multiplies with each pass.
+constexpr qsizetype MaxLength = 100'000;
 
 struct Registry {
     std::vector<ISubstitutionHandler*> handlers;
@@ -45,8 +49,16 @@ bool ReplaceMarkers(QString& text, const std::function<std::optional<QString>(co
     }
     bool changed = false;
     const QString original = text;
+    QSet<QString> replaced;
     for (const QRegularExpressionMatch& match : marker.globalMatch(original)) {
+        if (replaced.contains(match.captured())) {
+            continue;
+        }
         if (const std::optional<QString> value = valueOf(match.captured(1))) {
+            replaced.insert(match.captured());
+            if (text.size() + text.count(match.captured()) * value->size() > MaxLength) {
+                continue;
+            }
             text.replace(match.captured(), *value);
             changed = true;
         }

@@ -5,8 +5,8 @@
 
 namespace Narrex::Detail {
 
-Engine::SceneObject* SceneRootOf(Flowchart* flowchart) {
-    Engine::SceneObject* root = flowchart;
+Engine::SceneObject* SceneRootOf(Engine::SceneObject* object) {
+    Engine::SceneObject* root = object;
     if (!root) {
         Engine::Scene* scene = Engine::SceneManager::Current().Active();
         return scene ? &scene->Root() : nullptr;
@@ -15,6 +15,10 @@ Engine::SceneObject* SceneRootOf(Flowchart* flowchart) {
         root = root->Parent();
     }
     return root;
+}
+
+Engine::SceneObject* AnchorOf(const StoryReader& reader) {
+    return reader.TryGetFlowchart();
 }
 
 bool IsNamed(const Engine::SceneObject& object, const QString& path) {

@@ -7,8 +7,10 @@ namespace Narrex {
 
 namespace Detail {
 
-/// What the flowchart's scene hangs from; the active scene's root for a reference of story.json, which has none.
-Engine::SceneObject* SceneRootOf(Flowchart* flowchart);
+/// What the object's scene hangs from; without an object, the active scene's root.
+Engine::SceneObject* SceneRootOf(Engine::SceneObject* object);
+/// The flowchart that is being read; none for story.json.
+Engine::SceneObject* AnchorOf(const StoryReader& reader);
 /// Whether `path` is the object's name, or its parent's name, a full stop and its own.
 bool IsNamed(const Engine::SceneObject& object, const QString& path);
 
@@ -20,14 +22,17 @@ template <class T, Engine::Detail::Id Kind = "object">
 class SceneRef {
 public:
     SceneRef() = default;
+    /// This very object: no namesake takes its place when it is gone.
     SceneRef(T* object) : _name(object ? object->Name() : QString()), _object(object) {}
-    SceneRef(QString name, Flowchart* flowchart) : _name(std::move(name)), _flowchart(flowchart) {}
+    /// Whichever object has the name in the scene of `anchor`.
+    SceneRef(QString name, Engine::SceneObject* anchor)
+        : _name(std::move(name)), _byName(!_name.isEmpty()), _anchor(anchor) {}
 
     const QString& Name() const { return _name; }
 
     /// None when the field is not set or the scene has no such object.
     T* Get() const {
-        if (!_object && !_name.isEmpty()) {
+        if (!_object && _byName) {
             _object = Find();
         }
         return static_cast<T*>(_object.data());
@@ -37,7 +42,7 @@ public:
 
 private:
     T* Find() const {
-        Engine::SceneObject* root = Detail::SceneRootOf(_flowchart);
+        Engine::SceneObject* root = Detail::SceneRootOf(_anchor);
         for (T* candidate : root ? root->FindAll<T>() : std::vector<T*>()) {
             if (!candidate->IsDestroyed() && Detail::IsNamed(*candidate, _name)) {
                 return candidate;
@@ -47,7 +52,9 @@ private:
     }
 
     QString _name;
-    Flowchart* _flowchart = nullptr;
+    bool _byName = false;
+    /// A global variable keeps its reference after the scene is gone.
+    QPointer<Engine::SceneObject> _anchor;
     mutable QPointer<QObject> _object;
 };
 
@@ -55,7 +62,7 @@ template <class T, Engine::Detail::Id Kind>
 struct FieldKind<SceneRef<T, Kind>> {
     static QString Name() { return Engine::Format("the {0}'s name", Kind.text); }
     static void Read(const Engine::Json& json, SceneRef<T, Kind>& reference, StoryReader& reader) {
-        reference = {json.get<QString>(), reader.TryGetFlowchart()};
+        reference = {json.get<QString>(), Detail::AnchorOf(reader)};
         reader.ExpectDeclared(Kind.text, reference.Name());
     }
     static QString Show(const SceneRef<T, Kind>& reference) { return reference.Name(); }

@@ -91,4 +91,10 @@ std::unique_ptr<Engine::WorldObject> ObjectSpec::Copy(const Engine::WorldObject&
     return copy;
 }
 
+void RequireStoryMade(const Engine::SceneObject& object) {
+    if (!object.property(SpecProperty).isValid()) {
+        throw Engine::Error("\"{0}\" belongs to the game, so it stays where it is", object.Name());
+    }
+}
+
 } // namespace Narrex

@@ -50,6 +50,10 @@ protected:
     }
 };
 
+/// Raises an error unless a story's files or commands made the object. The game keeps references to its own objects,
+/// so a story may not destroy those or move them elsewhere.
+void RequireStoryMade(const Engine::SceneObject& object);
+
 /// The "objects" sections: those of every scene of a story, and those of one episode.
 struct StoryObjects : ObjectList {};
 struct EpisodeObjects : ObjectList {};

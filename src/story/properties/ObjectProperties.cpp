@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 #include "story/format/StockFormat.h"
+#include "story/objects/ObjectSpec.h"
 #include "story/properties/PropertyCommand.h"
 #include "story/variables/ObjectVariables.h"
 
@@ -43,6 +44,7 @@ QVector3D WorldScale(WorldObject& object) {
 }
 
 void SetParent(WorldObject& object, SceneObject* parent) {
+    RequireStoryMade(object);
     object.SetParent(parent ? *parent : Engine::SceneManager::Current().Active()->Root());
 }
 

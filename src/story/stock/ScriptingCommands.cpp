@@ -11,6 +11,8 @@
 #include "story/variables/MathVariables.h"
 #include "story/variables/ObjectVariables.h"
 
+#include <QUrlQuery>
+
 namespace Narrex {
 namespace {
 
@@ -55,6 +57,9 @@ class SetActiveAccessory final : public InstantCommand {
 };
 
 class SpawnObject final : public InstantCommand {
+    /// An object that is copied into itself doubles each time.
+    static constexpr std::size_t MaxObjects = 2000;
+
     void Describe(Fields& fields) override {
         fields.Required("sourceObject", _sourceObject);
         fields.Optional("parentTransform", _parentTransform);
@@ -69,9 +74,13 @@ class SpawnObject final : public InstantCommand {
         if (!source) {
             return;
         }
-        Engine::SceneObject* parent = _parentTransform.Value().Get();
-        Engine::WorldObject& copy =
-            (parent ? parent : Detail::SceneRootOf(&GetFlowchart()))->Attach(ObjectSpec::Copy(*source));
+        Engine::SceneObject* chosen = _parentTransform.Value().Get();
+        Engine::SceneObject& parent = chosen ? *chosen : *Detail::SceneRootOf(&GetFlowchart());
+        if (Detail::SceneRootOf(&parent)->FindAll<Engine::WorldObject>().size() >= MaxObjects) {
+            Log::Error("{0}: the scene is full, with {1} objects.", GetLocationIdentifier(), MaxObjects);
+            return;
+        }
+        Engine::WorldObject& copy = parent.Attach(ObjectSpec::Copy(*source));
         if (_spawnAtSelf.Value()) {
             copy.SetPosition({});
             copy.SetRotation({});
@@ -95,11 +104,19 @@ class DestroyOnLoad final : public InstantCommand {
 
     void Act() override {
         if (auto* target = dynamic_cast<Engine::WorldObject*>(_target.Value().Get())) {
-            // It moves at the last moment, so that its own scene finds it by name until then.
-            Engine::SceneManager& scenes = Engine::SceneManager::Current();
-            scenes.OnActiveSceneChanged.Subscribe(*target,
-                                                  [target, &scenes] { target->SetParent(scenes.Project().Root()); });
+            try {
+                Keep(*target);
+            } catch (const Engine::Error& error) {
+                Log::Error("{0}: {1}", GetLocationIdentifier(), error.what());
+            }
         }
+    }
+
+    /// It moves at the last moment, so that its own scene finds it by name until then.
+    static void Keep(Engine::WorldObject& target) {
+        RequireStoryMade(target);
+        Engine::SceneManager& scenes = Engine::SceneManager::Current();
+        scenes.OnActiveSceneChanged.Subscribe(target, [&] { target.SetParent(scenes.Project().Root()); });
     }
 
     SceneObjectData _target;
@@ -110,7 +127,7 @@ class OpenURL final : public InstantCommand {
 
     void Check(StoryReader& reader) override {
         if (!_url.reference && !IsAllowed(_url.literal)) {
-            reader.Problem("write the address with https:, http: or mailto: at its beginning");
+            reader.Problem("write the address with https:, http: or mailto: at its beginning, and with no attachment");
         }
     }
 
@@ -122,8 +139,13 @@ class OpenURL final : public InstantCommand {
         }
     }
 
-    /// Episodes are downloaded, and any other kind of address could start a program.
-    static bool IsAllowed(const QUrl& url) { return QStringList{"https", "http", "mailto"}.contains(url.scheme()); }
+    /// Episodes are downloaded, and any other kind of address could start a program. Some mail programs attach a file
+    /// of this device when the address asks for it.
+    static bool IsAllowed(const QUrl& url) {
+        const auto attaches = [](const auto& item) { return item.first.contains("attach", Qt::CaseInsensitive); };
+        return url.scheme() == "mailto" ? std::ranges::none_of(QUrlQuery(url).queryItems(QUrl::FullyDecoded), attaches)
+                                        : url.scheme() == "https" || url.scheme() == "http";
+    }
 
     StringData _url;
 };

@@ -13,11 +13,22 @@ struct SaveProfile {
     QString name;
 };
 
+/// Whether the game keeps something of its own under a key that a profile and a story's key can spell.
+bool IsReserved(const QString& key) {
+    return key.startsWith("account.") || key.startsWith("rating.") ||
+           QStringList{"device_type", "notification_status", "notif_perm_requested"}.contains(key);
+}
+
 } // namespace
 
 void SavedValueCommand::OnEnter() {
     if (!_key.isEmpty()) {
-        Use(Engine::AppState<SaveProfile>().name + '_' + GetFlowchart().SubstituteVariables(_key));
+        const QString key = Engine::AppState<SaveProfile>().name + '_' + GetFlowchart().SubstituteVariables(_key);
+        if (IsReserved(key)) {
+            Engine::Log::Error("{0}: \"{1}\" is one of the game's own values.", GetLocationIdentifier(), key);
+        } else {
+            Use(key);
+        }
     }
     Continue();
 }

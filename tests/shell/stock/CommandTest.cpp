@@ -169,6 +169,24 @@ TEST_F(Stock, ACopyTakesAfterItsSourceAndMayOutliveTheScene) {
     EXPECT_EQ(copy->Position(), QVector3D(-1, 2, 0));
 }
 
+TEST_F(Stock, AVariableForgetsADestroyedCopyInsteadOfTakingItsTwin) {
+    Run(R"(SpawnObject "sourceObject": "Jar"
+           SpawnObject "sourceObject": "Jar", "newlySpawnedObject": {"variable": "Thing"}
+           InvokeMethod "targetObject": {"variable": "Thing"}, "targetMethod": "Object.Destroy"
+           WaitFrames "frameCount": 2
+           SetActive "targetObject": {"variable": "Thing"}, "activeState": false)");
+    EXPECT_TRUE(Ends());
+    EXPECT_TRUE(Object("Jar (copy)").IsEnabled());
+}
+
+TEST_F(Stock, AGlobalVariableFindsItsObjectInTheNextScene) {
+    episodeVariables.push_back({{"key", "Kept"}, {"type", "SceneObject"}, {"scope", "Global"}, {"value", "Jar"}});
+    for (int scene = 0; scene < 2; ++scene) {
+        Run(R"(SetActive "targetObject": {"variable": "Kept"}, "activeState": false)");
+        EXPECT_FALSE(Object("Jar").IsEnabled());
+    }
+}
+
 TEST_F(Stock, SourcesOfOneTagTakeTurnsAndFadeEvenly) {
     Run(R"(ControlAudio "display": "PlayLoop", "audioSource": "Rain"
            ControlAudio "display": "PlayLoop", "audioSource": "Wind", "startVolume": 0, "endVolume": 0.8, "fadeDuration": 2, "waitUntilFinished": true
