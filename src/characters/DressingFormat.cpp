@@ -15,8 +15,8 @@ void AddDressingFormat(Narrex::StoryFormat& format) {
     AddOutfitCommands(format);
     AddDrawerCommands(format);
     AddNameCommands(format);
-    format.AddCommand<ShowWardrobe>("Outfit", "ShowWardrobe", "Lets the player create the hero, then starts a block.");
-    format.AddCommand<ChoiceMenuCommand>("Narrative", "ChoiceMenuCommand",
+    format.AddCommand<ShowWardrobe>("Custom", "ShowWardrobe", "Lets the player create the hero, then starts a block.");
+    format.AddCommand<ChoiceMenuCommand>("Custom", "ChoiceMenuCommand",
                                          "Ends this block with a carousel of looks, things or rooms to choose from.");
 }
 

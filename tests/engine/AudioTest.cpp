@@ -58,6 +58,13 @@ TEST_F(AudioTest, OneShotsOverlapUnderTheSourceAndGlobalVolumes) {
     EXPECT_NEAR(fade.back().left, 0, 1e-3);
 }
 
+TEST_F(AudioTest, TheOldestOneShotsGiveWayToAFlood) {
+    for (int shot = 0; shot < 100; ++shot) {
+        source.PlayOneShot(level, 0.01);
+    }
+    EXPECT_NEAR(Listen(0.1).back().right, 32 * 0.004, 1e-3);
+}
+
 TEST_F(AudioTest, AFileThatIsNotAudioStaysSilent) {
     source.SetClip({"text", "config/default.json"});
     source.Play();

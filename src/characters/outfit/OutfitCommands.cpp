@@ -175,10 +175,10 @@ class LoadLook final : public OutfitCommand {
 
 template <const Member& Part>
 void AddFamilies(StoryFormat& format, const char* add, const char* set, const char* save, const char* load) {
-    format.AddCommand<AddLook<Part>>("Outfit", add, "Gives the hero a look for good, and puts it on.");
-    format.AddCommand<SetLook<Part>>("Outfit", set, "Puts a look on without giving it.");
-    format.AddCommand<SaveLook<Part>>("Outfit", save, "Remembers what the hero wears.");
-    format.AddCommand<LoadLook<Part>>("Outfit", load, "Puts on what was remembered.");
+    format.AddCommand<AddLook<Part>>("Character", add, "Gives the hero a look for good, and puts it on.");
+    format.AddCommand<SetLook<Part>>("Character", set, "Puts a look on without giving it.");
+    format.AddCommand<SaveLook<Part>>("Character", save, "Remembers what the hero wears.");
+    format.AddCommand<LoadLook<Part>>("Character", load, "Puts on what was remembered.");
 }
 
 } // namespace
@@ -188,9 +188,9 @@ void AddOutfitCommands(StoryFormat& format) {
     AddFamilies<Cloth>(format, "AddCloth", "SetCloth", "SaveCloth", "LoadCloth");
     AddFamilies<Hair>(format, "AddHair", "SetHair", "SaveHair", "LoadHair");
     AddFamilies<Accessory>(format, "AddAccessory", "SetAccessory", "SaveAccessory", "LoadAccessory");
-    format.AddCommand<SetAvalibleItem>("Outfit", "SetAvalibleItem",
+    format.AddCommand<SetAvalibleItem>("Character", "SetAvalibleItem",
                                        "Gives the hero a look of any kind, and puts it on.");
-    format.AddCommand<SetRandomCloth>("Outfit", "SetRandomCloth",
+    format.AddCommand<SetRandomCloth>("Character", "SetRandomCloth",
                                       "Puts on any of the clothes that the hero was given.");
 }
 

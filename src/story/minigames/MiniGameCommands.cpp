@@ -100,13 +100,13 @@ class Vibrate final : public Command {
 } // namespace
 
 void AddMiniGameCommands(StoryFormat& format) {
-    constexpr auto Category = "Mini-games";
-    format.AddCommand<SetMashBar>(Category, "SetMashBar",
+    format.AddCommand<SetMashBar>("Narrative", "SetMashBar",
                                   "Ends this block with a tapping game, which starts the next.");
-    format.AddCommand<StartSecretTimer>(Category, "StartSecretTimer", "Starts a block unless it is stopped in time.");
-    format.AddCommand<StopSecretTimer>(Category, "StopSecretTimer", "Stops the secret timer.");
-    format.AddCommand<ItemCommand>(Category, "ItemCommand", "Shows a thing that the hero receives, and waits.");
-    format.AddCommand<Vibrate>(Category, "Vibrate", "Makes the device vibrate once.");
+    format.AddCommand<StartSecretTimer>("Narrative", "StartSecretTimer",
+                                        "Starts a block unless it is stopped in time.");
+    format.AddCommand<StopSecretTimer>("Narrative", "StopSecretTimer", "Stops the secret timer.");
+    format.AddCommand<ItemCommand>("Custom", "ItemCommand", "Shows a thing that the hero receives, and waits.");
+    format.AddCommand<Vibrate>("Custom", "Vibrate", "Makes the device vibrate once.");
 }
 
 } // namespace Narrex

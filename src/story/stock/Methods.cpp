@@ -54,9 +54,11 @@ QString ItemAt(const Collection& list, int index) {
 const std::vector<Method>& Method::All() {
     static const std::vector<Method> methods{
         Line<SceneObject, bool>("Object.SetActive", [](SceneObject& object, bool on) { object.SetActive(on); }),
-        Line<SceneObject>("Object.Destroy", [](SceneObject& object) {
-RequireStoryMade(object);
-object.Destroy(); }),
+        Line<SceneObject>("Object.Destroy",
+                          [](SceneObject& object) {
+                              RequireStoryMade(object);
+                              object.Destroy();
+                          }),
         Line<Animator, QString>("Animator.Play", [](Animator& animator, QString state) { animator.Play(state); }),
         Line<Animator, QString>("Animator.SetTrigger",
                                 [](Animator& animator, QString name) { animator.SetTrigger(name); }),
