@@ -11,6 +11,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/Haptics.h"
 #include "platform/display/DesktopDisplay.h"
+#include "platform/display/DesktopScreenSleep.h"
 #include "platform/http/HttpClient.h"
 #include "platform/push/TestPushService.h"
 #include "platform/store/TestReviewManager.h"
@@ -25,6 +26,7 @@ void PlatformInstaller::InstallBindings(Engine::Container& container) const {
     container.BindSingle<IDevice, DesktopDevice>();
     container.BindSingle<IHaptics, DesktopHaptics>();
     container.BindSingle<IDisplay, DesktopDisplay>();
+    container.BindSingle<IScreenSleep, DesktopScreenSleep>();
     container.BindSingle<IHttpClient, HttpClient>();
     container.BindSingle<IWebSocketFactory, WebSocketFactory>();
     container.BindSingle<IPlayerAccount, PlayerAccountClient>();

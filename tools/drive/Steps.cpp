@@ -11,6 +11,8 @@
 #include "services/EmbeddedServices.h"
 #include "tools/drive/Playthrough.h"
 
+#include <QQuickItem>
+
 #include <iostream>
 
 namespace Tools {
@@ -69,6 +71,16 @@ void Wait(Playthrough& play, double seconds) {
 void Await(Playthrough& play, const QString& target, bool shown, double limitSeconds) {
     if (!play.driver.StepUntil([&] { return play.pilot.Sees(target) == shown; }, limitSeconds)) {
         throw Engine::Error("\"{0}\" {1}", target, shown ? "does not show" : "shows");
+    }
+}
+
+void CheckProperty(Playthrough& play, const QStringList& words) {
+    const QQuickItem* item = play.pilot.Find(words[0]);
+    if (!item) {
+        throw Engine::Error("there is no \"{0}\"", words[0]);
+    }
+    if (const QString value = item->property(qPrintable(words[1])).toString(); value != words[2]) {
+        throw Engine::Error("it is \"{0}\"", value);
     }
 }
 

@@ -10,6 +10,7 @@ class Playthrough;
 void Wait(Playthrough& play, double seconds);
 /// Steps until the target shows, or no longer does.
 void Await(Playthrough& play, const QString& target, bool shown, double limitSeconds);
+void CheckProperty(Playthrough& play, const QStringList& words);
 /// `words` are the data key, then perhaps a JSON pointer, then perhaps the value to find there.
 void Record(Playthrough& play, const QStringList& words);
 void ServerRecord(Playthrough& play, const QStringList& words);

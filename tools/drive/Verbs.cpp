@@ -55,6 +55,8 @@ const Verb verbs[] = {
      [](Playthrough& play, Words words) { Await(play, words[0], true, GraceSeconds); }},
     {"absent", "TARGET", "checks that something does not show", Needs::Screen,
      [](Playthrough& play, Words words) { Await(play, words[0], false, GraceSeconds); }},
+    {"property", "TARGET NAME VALUE", "checks what a control shows without words, such as a switch's isOn",
+     Needs::Screen, CheckProperty},
     {"screen", "", "prints the scene, the texts and the controls as one line of JSON", Needs::Screen,
      [](Playthrough& play, Words) { std::cout << play.Screen().toStdString() << std::endl; }},
     {"record", "KEY [POINTER] [VALUE]", "prints or checks a stored local record; what is missing is null", Needs::Game,

@@ -8,7 +8,6 @@
 #include "episodes/delivery/ContentServiceResolver.h"
 #include "episodes/delivery/IDownloadQueue.h"
 #include "episodes/saves/ISaveDataLoader.h"
-#include "ui/base/ScopedPlug.h"
 #include "ui/modal/ModalManager.h"
 
 namespace Episodes {
@@ -45,14 +44,23 @@ QStringList DownloadMenu::Titles() const {
     return titles;
 }
 
+void DownloadMenu::PlugHundler() {
+    if (_plugScreen) {
+        _plugScreen.reset();
+    } else {
+        _plugScreen.emplace(_plugScreenFactory);
+    }
+}
+
 Engine::Task<> DownloadMenu::DownloadAndReport() {
-    const Ui::ScopedPlug plug(_plugScreenFactory);
+    PlugHundler();
     QString outcome = Failed;
     try {
         outcome = co_await DownloadSelectedEpisodes();
     } catch (const std::exception& error) {
         Engine::Log::Error("[DownloadMenu] {0}", error.what());
     }
+    PlugHundler();
     if (outcome == Done) {
         Close();
     }

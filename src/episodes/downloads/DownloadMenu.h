@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/gamedata/StoryList.h"
-#include "ui/base/PlugScreen.h"
+#include "ui/base/ScopedPlug.h"
 
 namespace Episodes {
 
@@ -38,6 +38,8 @@ public:
 
 private:
     QStringList Titles() const;
+    /// Puts the blocking overlay up, or takes it down.
+    void PlugHundler();
     Engine::Task<> DownloadAndReport();
     /// Gives the key of the message for the player.
     Engine::Task<QString> DownloadSelectedEpisodes();
@@ -50,6 +52,7 @@ private:
     ISaveDataLoader& _saveDataLoader;
     IContentService& _contentDeliveryService;
     IDownloadQueue& _downloadQueue;
+    std::optional<Ui::ScopedPlug> _plugScreen;
 };
 
 } // namespace Episodes

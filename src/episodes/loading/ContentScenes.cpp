@@ -19,16 +19,16 @@ constexpr double MenuRetrySeconds = 1;
 Engine::Task<> ContentScenes::LoadAsync(QString key) {
     SceneManager& scenes = SceneManager::Current();
     if (scenes.IsRegistered(key)) {
-        co_return co_await _owner.Start(Watch(scenes.Load(key)));
+        co_return co_await _owner.Start(Watch(key, scenes.Load(key)));
     }
     const Engine::AssetSet assets = co_await Fetch(key);
     const auto build = [this, key, assets](Engine::Scene& scene) { _builder.Build(scene, key, assets); };
-    co_await _owner.Start(Watch(scenes.Load(key, build)));
+    co_await _owner.Start(Watch(key, scenes.Load(key, build)));
 }
 
-void ContentScenes::FallBackToMenu() {
+void ContentScenes::FallBackToMenu(const QString& failedScene) {
     if (!_fallingBack.IsRunning()) {
-        _fallingBack = _owner.Start(LoadMenuPersistently());
+        _fallingBack = _owner.Start(LoadMenuPersistently(failedScene == Data::SceneKeys::MainMenu ? 1 : 0));
     }
 }
 
@@ -43,25 +43,26 @@ Engine::Task<Engine::AssetSet> ContentScenes::Fetch(QString key) {
     co_return co_await _content.OpenAsync(key);
 }
 
-Engine::Task<> ContentScenes::Watch(Engine::Future<> load) {
+Engine::Task<> ContentScenes::Watch(QString key, Engine::Future<> load) {
     try {
         co_await load;
     } catch (const std::exception&) {
-        FallBackToMenu();
+        FallBackToMenu(key);
     }
 }
 
-Engine::Task<> ContentScenes::LoadMenuPersistently() {
-    for (int failures = 1;; ++failures) {
+Engine::Task<> ContentScenes::LoadMenuPersistently(int failures) {
+    for (;; ++failures) {
+        if (failures == MenuTriesBeforeAsking) {
+            co_await Ui::AskToRetry();
+            failures = 0;
+        } else if (failures > 0) {
+            co_await Engine::Delay(MenuRetrySeconds, Engine::TimeBase::Unscaled);
+        }
         try {
             co_return co_await SceneManager::Current().Load(Data::SceneKeys::MainMenu);
         } catch (const std::exception& error) {
             Engine::Log::Warning("[ContentScenes] The main menu did not load: {0}", error.what());
-        }
-        if (failures % MenuTriesBeforeAsking == 0) {
-            co_await Ui::AskToRetry();
-        } else {
-            co_await Engine::Delay(MenuRetrySeconds, Engine::TimeBase::Unscaled);
         }
     }
 }

@@ -25,13 +25,13 @@ public:
 
     /// Fails, with the caller's scene still standing, when the files cannot be had.
     Engine::Task<> LoadAsync(QString key);
-    /// Loads the main menu, trying again until that works.
-    void FallBackToMenu();
+    /// Loads the main menu in place of the scene that failed, trying again until that works.
+    void FallBackToMenu(const QString& failedScene);
 
 private:
     Engine::Task<Engine::AssetSet> Fetch(QString key);
-    Engine::Task<> Watch(Engine::Future<> load);
-    Engine::Task<> LoadMenuPersistently();
+    Engine::Task<> Watch(QString key, Engine::Future<> load);
+    Engine::Task<> LoadMenuPersistently(int failures);
 
     Engine::ContentSystem& _content;
     IStorySceneBuilder& _builder;

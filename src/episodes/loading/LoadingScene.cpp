@@ -11,7 +11,7 @@ namespace Episodes {
 
 void LoadingScene::LoadScene(const QString& newscene, Data::StoryID newcover, const QStringList& extraKeys) {
     CoverSave::Current() = {newscene, newcover, extraKeys};
-    Start(ConnectedAsync());
+    Connected();
 }
 
 void LoadingScene::LoadScene(const QString& newscene) {

@@ -34,6 +34,8 @@ public:
     void LoadScene(const QString& newscene);
     /// One try of the direct door, for a caller that deals with a failure itself.
     Engine::Task<> LoadSceneAsync(QString newscene);
+    /// Goes to the loading screen, once there is a connection.
+    void Connected() { Start(ConnectedAsync()); }
 
 private:
     Engine::Task<> ConnectedAsync();

@@ -6,6 +6,7 @@
 #include "episodes/loading/ContentScenes.h"
 #include "episodes/loading/LoadCover.h"
 #include "episodes/loading/SceneDoors.h"
+#include "platform/display/IScreenSleep.h"
 #include "ui/modal/Prompts.h"
 
 namespace Episodes {
@@ -30,12 +31,22 @@ void LoadingScreen::UpdateUIProgress(double progress) {
 void LoadingScreen::Loader(const QString& scene, const QStringList& keys) {
     StopStoryAudio();
     _sceneLoader.emplace(scene, [this] { LoadMenuScene(); }, _downloadQueue, _scenes, keys);
-    Start(StartWhenConnected());
+    Connected();
 }
 
 void LoadingScreen::LoadMenuScene() {
-    _sceneLoader.emplace(Data::SceneKeys::MainMenu, [this] { _scenes.FallBackToMenu(); }, _downloadQueue, _scenes);
+    _sceneLoader.emplace(
+        Data::SceneKeys::MainMenu, [this] { _scenes.FallBackToMenu(Data::SceneKeys::MainMenu); }, _downloadQueue,
+        _scenes);
     StartLoading();
+}
+
+void LoadingScreen::OnFirstFrame() {
+    _screenSleep.SetNeverSleep(true);
+}
+
+void LoadingScreen::OnDestroyed() {
+    _screenSleep.SetNeverSleep(false);
 }
 
 Engine::Task<> LoadingScreen::StartWhenConnected() {

@@ -10,6 +10,10 @@ namespace Data {
 class ConnectivityManager;
 }
 
+namespace Platform {
+class IScreenSleep;
+}
+
 namespace Episodes {
 
 struct LoadCover;
@@ -25,8 +29,12 @@ class LoadingScreen : public Ui::Widget {
     Q_PROPERTY(QUrl picture MEMBER _picture NOTIFY pictureChanged)
 
 public:
-    LoadingScreen(Data::ConnectivityManager& connectivityManager, IDownloadQueue& downloadQueue, ContentScenes& scenes)
-        : _connectivityManager(connectivityManager), _downloadQueue(downloadQueue), _scenes(scenes) {}
+    LoadingScreen(Data::ConnectivityManager& connectivityManager, IDownloadQueue& downloadQueue, ContentScenes& scenes,
+                  Platform::IScreenSleep& screenSleep)
+        : _connectivityManager(connectivityManager),
+          _downloadQueue(downloadQueue),
+          _scenes(scenes),
+          _screenSleep(screenSleep) {}
 
     void SetupUI(const LoadCover* cover);
     void UpdateUIProgress(double progress);
@@ -35,11 +43,15 @@ public:
     /// Loads `scene`, downloading the content of `keys` with it.
     void Loader(const QString& scene, const QStringList& keys = {});
     void LoadMenuScene();
+    /// Starts the load that Loader has prepared, once there is a connection.
+    void Connected() { Start(StartWhenConnected()); }
 
 Q_SIGNALS:
     void pictureChanged();
 
 private:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
     LoadingUI* GetUI() { return &_loadingUI; }
     Engine::Task<> StartWhenConnected();
     void StartLoading();
@@ -48,6 +60,7 @@ private:
     Data::ConnectivityManager& _connectivityManager;
     IDownloadQueue& _downloadQueue;
     ContentScenes& _scenes;
+    Platform::IScreenSleep& _screenSleep;
     QUrl _picture;
     LoadingUI _loadingUI;
     std::optional<SceneLoader> _sceneLoader;

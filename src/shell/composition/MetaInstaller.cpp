@@ -31,6 +31,7 @@
 #include "shell/composition/FeatureInstallers.h"
 #include "shell/composition/StorySceneBuilder.h"
 #include "shell/settings/Settings.h"
+#include "shell/tools/UIFramerateCounter.h"
 #include "story/hud/SetAutoClick.h"
 #include "ui/base/PlugScreen.h"
 #include "ui/base/UIBuildGuard.h"
@@ -127,6 +128,10 @@ void InstallBindings(Container& container) {
     Accounts::AuthServiceInstaller::InstallBindings(container);
     NotificationServiceInstaller::InstallBindings(container);
     RatingInstaller::InstallBindings(container);
+}
+
+void BindUIFramerateCounter(Container& container) {
+    container.BindNewObject<UIFramerateCounter>();
 }
 
 } // namespace Shell::MetaInstaller

@@ -8,5 +8,7 @@ class Container;
 namespace Shell::MetaInstaller {
 
 void InstallBindings(Engine::Container& container);
+/// For a counter over every scene. InstallBindings leaves it out: the main menu has its own.
+void BindUIFramerateCounter(Engine::Container& container);
 
 } // namespace Shell::MetaInstaller

@@ -24,6 +24,11 @@ namespace FirstEpisodeInstaller {
 void InstallBindings(Engine::Container& container);
 }
 
+/// A last episode needs nothing of its own.
+namespace LastEpisodeInstaller {
+inline void InstallBindings(Engine::Container&) {}
+} // namespace LastEpisodeInstaller
+
 namespace StoryAssetBundleInstaller {
 void InstallBindings(Engine::Container& container, Narrex::StoryAssetBundle& bundle);
 }

@@ -1,20 +1,11 @@
 #include "shell/library/CoverController.h"
 
-#include "data/records/Player.h"
 #include "shell/library/CoverDisplays.h"
 #include "shell/library/SwipeStoryPreview.h"
 #include "ui/device/DeviceTypeDetector.h"
 #include "ui/factories/MakeAt.h"
 
 namespace Shell {
-namespace {
-
-/// A special issue leads the row, but is a guest there: the row opens beside it, unless the player is reading it.
-int OpeningSlot(const Data::Story& first) {
-    return first.Type == Data::StoryType::Special && first.Id != Data::Player::PlayerData().currentStory ? 1 : 0;
-}
-
-} // namespace
 
 CoverController::CoverController(Engine::Container& context, const Episodes::CoversStorage& covers,
                                  const Ui::DeviceTypeDetector& device, Episodes::CoverSorter& sorter,
@@ -37,7 +28,7 @@ void CoverController::Initialize() {
     std::ranges::generate(swipes, [this] { return &Attach(_context.Make<SwipePosterData>()); });
     _horizontalDisplay.ShowHorizontalCovers(stories, _covers, swipes);
     _verticalDisplay.ShowVerticalCovers(stories, _covers, Child("posters"));
-    Ui::MakeAt<SwipeStoryPreview>(*this, "swipeRow", _context, swipes, OpeningSlot(*stories.front()));
+    Ui::MakeAt<SwipeStoryPreview>(*this, "swipeRow", _context, swipes);
 }
 
 } // namespace Shell

@@ -17,16 +17,14 @@ class SwipeStoryPreview : public Ui::Widget {
     Q_PROPERTY(Shell::StorySummary* current READ Current NOTIFY currentChanged)
 
 public:
-    SwipeStoryPreview(std::vector<SwipePosterData*> swipes, int openingSlot, StoryPreview::Factory& storyPreview,
+    SwipeStoryPreview(std::vector<SwipePosterData*> swipes, StoryPreview::Factory& storyPreview,
                       Episodes::Reboot::Factory& reboot, StoryAdditionalInformation::Factory& additionalInformation,
                       Episodes::EpisodeLoader& loader)
         : _swipes(std::move(swipes)),
           _storyPreview(storyPreview),
           _reboot(reboot),
           _additionalInformation(additionalInformation),
-          _loader(loader) {
-        GetPosterIndex(openingSlot);
-    }
+          _loader(loader) {}
 
     /// Gives the buttons to that slot's story. A slot without one changes nothing.
     Q_INVOKABLE void GetPosterIndex(int index);

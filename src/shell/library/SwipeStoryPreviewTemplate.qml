@@ -21,10 +21,7 @@ Column {
         model: carousel.self.posters
         onCurrentIndexChanged: if (moving) carousel.self.GetPosterIndex(currentIndex)
         onMovementEnded: carousel.self.GetPosterIndex(currentIndex)
-        Component.onCompleted: {
-            positionViewAtIndex(carousel.self.currentIndex, ListView.SnapPosition);
-            currentIndex = carousel.self.currentIndex;
-        }
+        Component.onCompleted: positionViewAtIndex(0, ListView.SnapPosition)
 
         delegate: TapArea {
             id: slide

@@ -63,14 +63,14 @@ protected:
     double TopOf(const QString& target) { return pilot.Find(target)->mapToScene({}).y(); }
 };
 
-TEST_F(Library, ANewcomerMeetsTheMainStoryAndAReaderTheirOwn) {
+TEST_F(Library, TheRowOpensOnItsFirstStory) {
+    Begin(StoryID::NT, 0, 0);
     OpenMenu();
-    EXPECT_EQ(InTheMiddle(), "AB");
-    for (const StoryID story : {StoryID::NT, StoryID::ML}) {
-        Begin(story, 0, 0);
-        OpenMenu();
-        EXPECT_EQ(InTheMiddle(), Engine::NameOf(story));
-    }
+    EXPECT_EQ(InTheMiddle(), "ML");
+
+    Listed(StoryID::ML).Type = StoryType::Feature;
+    OpenMenu();
+    EXPECT_EQ(InTheMiddle(), "NT");
 }
 
 TEST_F(Library, ThePreviewOffersWhatTheProgressAllows) {
@@ -84,7 +84,7 @@ TEST_F(Library, ThePreviewOffersWhatTheProgressAllows) {
     for (const auto& [sticker, season, episode, buttons, text] : cases) {
         Begin(StoryID::AB, season, episode).stiker = sticker;
         OpenMenu();
-        Tap("@open");
+        Tap("@poster_AB");
         EXPECT_EQ(WorkingButtons(), buttons);
         EXPECT_TRUE(pilot.Sees(text)) << text.toStdString();
     }
@@ -96,6 +96,7 @@ TEST_F(Library, ThePreviewOffersWhatTheProgressAllows) {
 TEST_F(Library, PostersAndThePreviewFollowTheActiveSlot) {
     Begin(StoryID::AB, 0, 1).UpdateVariableValue("Courage", "37", SerializedVariable::IntegerType);
     OpenMenu();
+    Tap("@page_AB");
     Tap("@open");
     EXPECT_TRUE(pilot.Sees("37"));
 
@@ -133,18 +134,18 @@ TEST_F(Library, ADragGoesToTheViewThatScrollsItsWay) {
     const double top = TopOf("@carousel");
     pilot.Drag({400, 300}, {120, 340});
     driver.Advance(2);
-    EXPECT_EQ(InTheMiddle(), "NT");
+    EXPECT_EQ(InTheMiddle(), "AB");
     EXPECT_EQ(TopOf("@carousel"), top);
 
     // Exactly diagonal, it stays with the row.
     pilot.Drag({100, 450}, {380, 170});
     driver.Advance(2);
-    EXPECT_EQ(InTheMiddle(), "AB");
+    EXPECT_EQ(InTheMiddle(), "ML");
     EXPECT_EQ(TopOf("@carousel"), top);
 
     pilot.Drag({270, 400}, {230, 300});
     driver.Advance(2);
-    EXPECT_EQ(InTheMiddle(), "AB");
+    EXPECT_EQ(InTheMiddle(), "ML");
     EXPECT_LT(pilot.Sees("@carousel") ? TopOf("@carousel") : 0, top);
 }
 
@@ -152,7 +153,7 @@ TEST_F(Library, AfterADragThatSnapsBackOneTapOpensOnePopUp) {
     OpenMenu();
     pilot.Drag({300, 300}, {282, 300});
     driver.Advance(2);
-    Tap("@page_AB");
+    Tap("@page_ML");
     Tap("@swipeInfo");
     EXPECT_EQ(runtime->Scenes().Active()->Root().FindAll<StoryAdditionalInformation>().size(), 1U);
 }

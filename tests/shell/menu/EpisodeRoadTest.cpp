@@ -1,0 +1,160 @@
+#include "data/online/ConnectivityManager.h"
+#include "data/settings/LocalConfigService.h"
+#include "data/sync/SyncRegistry.h"
+#include "engine/content/ContentSystem.h"
+#include "episodes/covers/Cover.h"
+#include "episodes/delivery/ContentKeyTracker.h"
+#include "episodes/delivery/IDownloadQueue.h"
+#include "episodes/loading/ContentScenes.h"
+#include "episodes/loading/CoverSave.h"
+#include "episodes/loading/EpisodeLoader.h"
+#include "episodes/loading/LoadingScreen.h"
+#include "platform/display/IScreenSleep.h"
+#include "tests/shell/menu/MainMenuTest.h"
+
+namespace Tests {
+namespace {
+
+using namespace Data;
+using namespace Episodes;
+using testing::UnorderedElementsAre;
+
+class EpisodeRoad : public MainMenuTest {
+protected:
+    EpisodeRoad() {
+        runtime->Scenes().Register(SceneKeys::LoadingScreen, [](Engine::Scene&) {});
+    }
+
+    EpisodeLoader& Loader() { return runtime->Scenes().Active()->Context().Resolve<EpisodeLoader>(); }
+
+    /// The scene that is handed to the loading screen, if any.
+    QString Play(StoryID story) {
+        OpenMenu();
+        CoverSave::Current() = {};
+        Loader().LoadEpisode({.storyID = story});
+        driver.Advance(1);
+        return CoverSave::Current().Scene;
+    }
+
+    void MarkDownloaded(const QString& key) {
+        Context().Resolve<ContentKeyTracker>().AddKey(key);
+        Context().Resolve<ContentKeyTracker>().AddDownloadKey({key});
+    }
+
+    /// Puts a catalogue of AB on the host, with one scene for each size, and has it loaded.
+    void LoadCatalogue(const QString& host, const std::vector<qint64>& sizes) {
+        Engine::Catalog catalog{.location = "{AB_ExtraCatalogURL}"};
+        for (const qint64 size : sizes) {
+            const QString key = QString::number(size);
+            catalog.files[key + ".json"] = Engine::CatalogFile::Describing(key + ".json", QByteArray(size, ' '));
+            catalog.keys[key] = {key + ".json"};
+        }
+        Publish(Bucket(host) + "/AB/Android/catalog_1.0.json", catalog.Serialize());
+        IContentService& content = Context().Resolve<ContentServiceResolver>().GetGlobalService();
+        Await(content.InitializeAsync());
+        Await(content.LoadExtraCatalogAsync("AB"));
+    }
+
+    QString Bucket(const QString& host) {
+        return host + "/quillmere-" + Context().Resolve<LocalConfigService>().ContentDelivery;
+    }
+};
+
+TEST_F(EpisodeRoad, WithoutEnergyOnlyAnOpenedEpisodeOrASpecialIssueStarts) {
+    Await(Currency().TrySpendEnergy(Currency().Energy()));
+    EXPECT_EQ(Play(StoryID::ML), "ML_1_1");
+    EXPECT_EQ(Play(StoryID::AB), "");
+    EXPECT_FALSE(pilot.Sees("@loadingScene"));
+    Tap("Back");
+
+    StoryInfo& progress = Player::GetStoryInfo(StoryID::AB);
+    progress.currentEpisodeOpening = true;
+    progress.seasonProgress = 1;
+    EXPECT_EQ(Play(StoryID::AB), "AB_1_2");
+    EXPECT_EQ(CoverSave::Current().ExtraKeys, QStringList{"ABWardrobe"});
+}
+
+TEST_F(EpisodeRoad, AnEpisodeThatIsNotOutLeavesTheMenuUsable) {
+    for (const auto& [season, episode] : {std::pair(0, 2), {7, 0}}) {
+        Player::GetStoryInfo(StoryID::AB).currentSeason = season;
+        Player::GetStoryInfo(StoryID::AB).seasonProgress = episode;
+        EXPECT_EQ(Play(StoryID::AB), "");
+        EXPECT_FALSE(pilot.Sees("@loadingScene"));
+    }
+}
+
+TEST_F(EpisodeRoad, OfflineBothScenesMustBeThereAndTheSavesAreMarkedForTheServer) {
+    Context().Resolve<ConnectivityManager>().ForceOfflineMode = true;
+    Context().Resolve<ContentServiceResolver>().Resolve(false);
+    MarkDownloaded("AB_1_1");
+    EXPECT_EQ(Play(StoryID::AB), "");
+    Tap("OK");
+
+    // No catalogue is cached, so the wardrobe's road fails after it has marked its record.
+    MarkDownloaded("ABWardrobe");
+    Loader().LoadWardrobe(StoryID::AB, SceneKeys::MainMenu);
+    driver.Advance(1);
+    EXPECT_FALSE(pilot.Sees("@loadingScene"));
+    Tap("Back");
+    EXPECT_THAT(Await(SyncRegistry::GetAll()), UnorderedElementsAre("WardrobeData/AB"));
+
+    EXPECT_EQ(Play(StoryID::AB), "AB_1_1");
+    EXPECT_THAT(Await(SyncRegistry::GetAll()),
+                UnorderedElementsAre("WardrobeData/AB", "StoryData/AB", "EpisodeData/AB/0/0/0"));
+}
+
+TEST_F(EpisodeRoad, InRussiaTheMirrorServesAndSizesAreRoundedUp) {
+    SettingsManager::SettingsData().geoLocation = "RU";
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    LoadCatalogue("mirror", {1, 1048576, 1048577});
+    EXPECT_FALSE(log.Contains("Primary URL"));
+
+    auto& queue = Context().Resolve<IDownloadQueue>();
+    for (const auto& [key, megabytes] :
+         {std::pair("1", 1), {"1048576", 1}, {"1048577", 2}, {"MainMenu", 0}, {"Unknown", -1}}) {
+        EXPECT_EQ(Await(queue.GetSizeMbAsync({key})), megabytes) << key;
+    }
+}
+
+TEST_F(EpisodeRoad, TheScreenStaysAwakeUntilAFailedDownloadEndsInTheMenu) {
+    struct Screen : Platform::IScreenSleep {
+        void SetNeverSleep(bool on) override { awake = on; }
+        bool awake = false;
+    } screen;
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    LoadCatalogue("primary", {5});
+
+    LoadingScreen* loading = nullptr;
+    Await(runtime->Scenes().Load("Loading", [&](Engine::Scene& scene) {
+        scene.Context().BindInstance<Platform::IScreenSleep>(screen);
+        loading = &scene.Add<LoadingScreen>();
+    }));
+    driver.Step();
+    EXPECT_TRUE(screen.awake);
+
+    loading->Loader("5");
+    ASSERT_TRUE(driver.StepUntil([&] { return runtime->Scenes().ActiveName() == SceneKeys::MainMenu; }));
+    EXPECT_TRUE(log.Contains("Download failed"));
+    EXPECT_FALSE(screen.awake);
+}
+
+TEST_F(EpisodeRoad, AMenuThatFailsIsTriedASecondApartAndAsksAfterThreeFailures) {
+    int tries = 0;
+    runtime->Scenes().Register(SceneKeys::MainMenu, [&](Engine::Scene&) {
+        if (++tries <= 3) {
+            throw Engine::Error("broken");
+        }
+    });
+    owner.Start(Context().Resolve<ContentScenes>().LoadAsync(SceneKeys::MainMenu));
+    driver.Advance(0.5);
+    EXPECT_EQ(tries, 1);
+    driver.Advance(10);
+    EXPECT_EQ(tries, 3);
+
+    Tap("Retry");
+    driver.Advance(10);
+    EXPECT_EQ(tries, 4);
+}
+
+} // namespace
+} // namespace Tests
