@@ -76,6 +76,16 @@ QString ChoiceMenuCommand::GetSummary() const {
     return summary.isEmpty() ? "No choices active" : summary;
 }
 
+std::vector<const ExtendedCharacter*> ChoiceMenuCommand::ExtendedHeroArray() {
+    std::vector<const ExtendedCharacter*> heroes;
+    for (const Character* character : Character::DrawCharacters()) {
+        if (const auto* hero = dynamic_cast<const ExtendedHero*>(character->CharacterDrawer.get())) {
+            heroes.push_back(hero);
+        }
+    }
+    return heroes;
+}
+
 void ChoiceMenuCommand::OnEnter() {
     if (!IsKindOffered()) {
         throw Engine::Error("Unsupported type: {0}", Engine::NameOf(_typeSelection));

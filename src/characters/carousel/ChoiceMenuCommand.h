@@ -22,6 +22,8 @@ public:
     void Describe(Narrex::Fields& fields) override;
     void Check(Narrex::StoryReader& reader) override;
     QString GetSummary() const override;
+    /// For editing tools: the drawers of the scene that can try looks on.
+    static std::vector<const ExtendedCharacter*> ExtendedHeroArray();
 
 private:
     void OnEnter() override;

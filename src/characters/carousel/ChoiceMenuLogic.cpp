@@ -117,6 +117,7 @@ void ChoiceMenuLogic::BuyBundle() {
 
 void ChoiceMenuLogic::Confirm(const Choice& choice) {
     _choiceSubmitted = true;
+    _choiceMenuUI->SetState(false);
     Block* const own = choice.customTargetBlock;
     Data::Player::EpisodeData().AddFork(own ? own->BlockName
                                             : Engine::Format("{0}-{1}", Engine::NameOf(_selectedType), _choiceID));

@@ -44,14 +44,14 @@ public:
     void PreviousChoice() { LoadChoice(_choiceID - 1); }
     void SubmitChoice();
 
+    /// Shows an entry. The index wraps.
+    void LoadChoice(int index);
     int CurrentChoiceID() const { return _choiceID; }
     bool IsItemOwned(const Choice& choice) const;
     int GetPriceForChoice(const Choice& choice) const;
     int CalculateBundlePrice() const;
 
 private:
-    /// The index wraps.
-    void LoadChoice(int index);
     /// The entries that a bundle buys.
     std::vector<Choice> BundleContents() const;
     void BuyBundle();

@@ -39,6 +39,11 @@ void ChoiceMenuUI::UpdateChoice(Entry entry) {
     ShowCoins(_entry.price > 0);
 }
 
+void ChoiceMenuUI::UpdateChoiceLabel(const QString& text) {
+    _entry.text = text;
+    Q_EMIT changed();
+}
+
 void ChoiceMenuUI::BuyAllChoice() {
     _entry.price = 0;
     _entry.interactable = false;
@@ -54,8 +59,8 @@ QStringList ChoiceMenuUI::FigureLayers() const {
     return ShowsItem() || ShowsRoom() ? QStringList() : LayerFiles(_entry.images);
 }
 
-void ChoiceMenuUI::RaiseUnlessSubmitted(const Engine::Event<>& event) const {
-    if (!_submitted) {
+void ChoiceMenuUI::RaiseArrow(const Engine::Event<>& event) const {
+    if (_arrowsEnabled) {
         event.Raise();
     }
 }

@@ -54,14 +54,17 @@ public:
     Engine::Event<> SubmitButtonClick;
 
     void UpdateChoice(Entry entry);
+    void UpdateChoiceLabel(const QString& text);
+    /// Whether the arrows and swipes answer.
+    void SetState(bool state) { _arrowsEnabled = state; }
     /// The bundle on show has been bought.
     void BuyAllChoice();
     /// Lets the coins be counted down, clears the controls away, celebrates and runs `callback`.
     void SubmitChoice(Engine::Action callback, std::optional<Smile> smile);
 
-    Q_INVOKABLE void OnLeftButtonClicked() { RaiseUnlessSubmitted(PreviousChoiceClick); }
-    Q_INVOKABLE void OnRightButtonClicked() { RaiseUnlessSubmitted(NextChoiceClick); }
-    Q_INVOKABLE void OnSubmitButtonClicked() { RaiseUnlessSubmitted(SubmitButtonClick); }
+    Q_INVOKABLE void OnLeftButtonClicked() { RaiseArrow(PreviousChoiceClick); }
+    Q_INVOKABLE void OnRightButtonClicked() { RaiseArrow(NextChoiceClick); }
+    Q_INVOKABLE void OnSubmitButtonClicked() { SubmitButtonClick.Raise(); }
 
     int Position() const { return _entry.position; }
     QString Label() const { return _entry.text; }
@@ -80,7 +83,7 @@ private:
     void OnCreated() override;
     bool ShowsItem() const { return IsBundle() || _kind == Data::StoryAssetTypes::UNUSABLE; }
     bool ShowsRoom() const { return !IsBundle() && _kind == Data::StoryAssetTypes::ROOM; }
-    void RaiseUnlessSubmitted(const Engine::Event<>& event) const;
+    void RaiseArrow(const Engine::Event<>& event) const;
     void ShowCoins(bool shown);
     Engine::Task<> Celebrate(Engine::Action callback, std::optional<Smile> smile);
 
@@ -94,6 +97,7 @@ private:
     /// Made for the first entry that has a price.
     QPointer<Ui::UIComponent> _coinsPanel;
     bool _coinsShown = false;
+    bool _arrowsEnabled = true;
     bool _submitted = false;
 };
 

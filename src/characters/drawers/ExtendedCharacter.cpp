@@ -24,6 +24,14 @@ void ExtendedCharacter::AddCharacterElement(const Engine::Sprite& val) {
     }
 }
 
+void ExtendedCharacter::RemoveCharacterElement(const Engine::Sprite& val) {
+    const auto registered = AllElements().extract(_character.Name() + '_' + val.name);
+    if (registered && registered.mapped()) {
+        registered.mapped()->Destroy();
+    }
+    std::erase(characterElements, val);
+}
+
 Narrex::CharacterElements ExtendedCharacter::GetCharacterElements(const Engine::Sprite& portrait,
                                                                   const QString& emotion) const {
     Narrex::CharacterElements frame = EmptyFrame();

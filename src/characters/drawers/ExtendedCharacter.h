@@ -54,9 +54,22 @@ public:
     bool drawCharacterElements = false;
     Data::CharacterElementsIndex characterElementsIndex{};
 
+    // By name, among the part's choices.
+    void SetTempCloth(const QString& newRef) { TempCloth.Choose(newRef); }
+    void SetTempHair(const QString& newRef) { TempHair.Choose(newRef); }
+    void SetTempAcessory(const QString& newRef) { TempAcessory.Choose(newRef); }
+    void SetTempAcessoryExtra(const QString& newRef) { TempAcessoryExtra.Choose(newRef); }
+    void SetTempFaceStyle(const QString& newRef) { TempFaceStyle.Choose(newRef); }
+    // The thing itself, listed or not.
+    void SetTempCloth(const Engine::Sprite& sprite) { TempCloth.current = sprite; }
+    void SetTempHair(const Engine::Sprite& sprite) { TempHair.current = sprite; }
+    void SetTempAcessory(const Engine::Sprite& sprite) { TempAcessory.current = sprite; }
+    void SetTempAcessoryExtra(const Engine::Sprite& sprite) { TempAcessoryExtra.current = sprite; }
+    void SetTempFaceStyle(const Narrex::StoryAsset& asset) { TempFaceStyle.current = asset; }
+
     void SetDrawElements(bool val, Data::CharacterElementsIndex index);
     void AddCharacterElement(const Engine::Sprite& val);
-    void RemoveCharacterElement(const Engine::Sprite& val) { std::erase(characterElements, val); }
+    void RemoveCharacterElement(const Engine::Sprite& val);
 
     Narrex::CharacterElements GetCharacterElements(const Engine::Sprite& portrait,
                                                    const QString& emotion) const override;

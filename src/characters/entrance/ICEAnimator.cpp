@@ -39,6 +39,8 @@ State CheckAnim(const Character* last, const Character& speaker) {
 
 void ICEAnimator::Show(Character& character, Engine::Action characterDraw, Engine::Action onComplete, bool isFastMode) {
     DataOf(character);
+    Interrupt();
+    _nextCharacter = &character;
     Begin(Invoke(&character, std::move(characterDraw), isFastMode ? Simple : Normal), std::move(onComplete));
 }
 
@@ -60,6 +62,32 @@ void ICEAnimator::DisableAll() {
         data.Disable();
     }
     _lastCharacter = nullptr;
+}
+
+void ICEAnimator::Clear() {
+    Interrupt();
+    for (const auto& [character, data] : _dialogData) {
+        character->disconnect(this);
+    }
+    _dialogData.clear();
+    _lastCharacter = _nextCharacter = nullptr;
+    activeView = nullptr;
+}
+
+void ICEAnimator::OnDestroyed() {
+    _onComplete = {};
+    Clear();
+}
+
+void ICEAnimator::Forget(Character* character) {
+    if (character == _lastCharacter) {
+        _lastCharacter = nullptr;
+    }
+    if (character == _nextCharacter) {
+        _nextCharacter = nullptr;
+        Interrupt();
+    }
+    _dialogData.erase(character);
 }
 
 Engine::Task<> ICEAnimator::Invoke(Character* speaker, Engine::Action draw, ICEAnimation pace) {
@@ -129,11 +157,14 @@ Engine::Future<> ICEAnimator::Leave(double seconds) {
 }
 
 ICEAnimData& ICEAnimator::DataOf(Character& character) {
-    return _dialogData.try_emplace(&character, character.setSayDialog->CharacterDialogElements).first->second;
+    const auto [entry, isNew] = _dialogData.try_emplace(&character, character.setSayDialog->CharacterDialogElements);
+    if (isNew) {
+        connect(&character, &QObject::destroyed, this, [this, gone = &character] { Forget(gone); });
+    }
+    return entry->second;
 }
 
 void ICEAnimator::Begin(Engine::Task<> transition, Engine::Action onComplete) {
-    Interrupt();
     _onComplete = std::move(onComplete);
     _transition.Start(Run(std::move(transition)));
 }

@@ -29,10 +29,11 @@ public:
     void HideLast() override;
     void HideLast(Engine::Action onComplete) override;
     void DisableAll() override;
+    void Clear() override;
 
 private:
     /// The end of the last pan would otherwise wake a transition among destroyed portraits.
-    void OnDestroyed() override { _transition.EndAll(); }
+    void OnDestroyed() override;
 
     Engine::Task<> Invoke(Narrex::Character* speaker, Engine::Action draw, ICEAnimation pace);
     Engine::Task<> Stay(Narrex::Character* speaker, Engine::Action draw, ICEAnimation pace);
@@ -41,6 +42,8 @@ private:
     Engine::Future<> Leave(double seconds);
     std::optional<float> CameraTarget(const Narrex::Character& speaker, ICEAnimation::State state) const;
     ICEAnimData& DataOf(Narrex::Character& character);
+    /// For a character that the story has destroyed.
+    void Forget(Narrex::Character* character);
 
     void Begin(Engine::Task<> transition, Engine::Action onComplete);
     Engine::Task<> Run(Engine::Task<> transition);
@@ -49,6 +52,8 @@ private:
 
     std::map<Narrex::Character*, ICEAnimData> _dialogData;
     Narrex::Character* _lastCharacter = nullptr;
+    /// Whom the latest transition brings on.
+    Narrex::Character* _nextCharacter = nullptr;
     Engine::Action _onComplete;
     Engine::Owner _transition;
 };

@@ -137,7 +137,7 @@ class SetTempFaceStyle final : public DrawerCommand {
     void Change(ExtendedCharacter& drawer) override {
         const auto put = [&](const StoryAsset& asset, const QString& ref) {
             return [this, &drawer, asset, ref] {
-                drawer.TempFaceStyle.current = asset;
+                drawer.SetTempFaceStyle(asset);
                 Record().tempFaceStyleRef = ref;
             };
         };

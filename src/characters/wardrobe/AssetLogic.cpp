@@ -42,7 +42,7 @@ AssetList AssetLogic::LoadAssets(StoryAssetTypes slot) const {
 
 void AssetLogic::Choose(StoryAssetTypes slot, int id) {
     CurrentChoices[slot] = id;
-    OnCharacterSlotChange.Raise(slot, id);
+    InvokeOnCharacterSlotChange(slot, id);
 }
 
 void AssetLogic::WriteToEpisode() const {
@@ -57,10 +57,17 @@ void AssetLogic::WriteToWardrobe() const {
     }
 }
 
-void AssetLogic::Step(bool forward) {
+int AssetLogic::GetChoice(bool forward) const {
     const int count = static_cast<int>(_currentAssets.size());
-    if (count > 0) {
-        _choiceID = forward ? (_choiceID + 1) % count : (_choiceID > 0 ? _choiceID : count) - 1;
+    if (forward) {
+        return _choiceID + 1 < count ? _choiceID + 1 : 0;
+    }
+    return (_choiceID > 0 ? _choiceID : count) - 1;
+}
+
+void AssetLogic::LoadChoice(int choiceID) {
+    if (choiceID >= 0 && choiceID < std::ssize(_currentAssets)) {
+        _choiceID = choiceID;
         Choose(_activeSlot, _currentAssets[_choiceID]->id);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/fitting/HeroLook.h"
+#include "characters/wardrobe/CharacterElement.h"
 #include "engine/async/Event.h"
 
 namespace Characters {
@@ -22,8 +23,13 @@ public:
 
     /// A look that is worn but not among the slot's assets stays on until the player steps away from it.
     void SwitchSlot(Data::StoryAssetTypes slotID);
-    void NextChoice() { Step(true); }
-    void PrevChoice() { Step(false); }
+    void NextChoice() { LoadChoice(GetChoice(true)); }
+    void PrevChoice() { LoadChoice(GetChoice(false)); }
+    /// The position one step on or back among the active slot's assets, wrapping at their ends.
+    int GetChoice(bool forward) const;
+    /// Puts on the asset at that position, if there is one.
+    void LoadChoice(int choiceID);
+    void InvokeOnCharacterSlotChange(Data::StoryAssetTypes slot, int id) { OnCharacterSlotChange.Raise(slot, id); }
 
     Data::StoryAssetTypes ActiveSlot() const { return _activeSlot; }
     const AssetList& CurrentAssets() const { return _currentAssets; }
@@ -37,11 +43,13 @@ public:
     /// The slot's default assets, and then those of GetListBySlot.
     AssetList LoadAssets(Data::StoryAssetTypes slot) const;
     virtual std::vector<int> GetListBySlot(Data::StoryAssetTypes slot) const = 0;
+    /// Takes the choices from the record that is being edited.
+    virtual void InitializeChoices() = 0;
     virtual void Submit() = 0;
+    virtual void Randomizere() = 0;
 
 protected:
-    AssetLogic(const Narrex::CharacterDB& db, Outfit initialChoices)
-        : CurrentChoices(std::move(initialChoices)), _db(db) {}
+    explicit AssetLogic(const Narrex::CharacterDB& db) : _db(db) {}
 
     void Choose(Data::StoryAssetTypes slot, int id);
     void WriteToEpisode() const;
@@ -50,8 +58,6 @@ protected:
     const Narrex::CharacterDB& _db;
 
 private:
-    void Step(bool forward);
-
     Data::StoryAssetTypes _activeSlot = Data::StoryAssetTypes::TYPE;
     AssetList _currentAssets;
     int _choiceID = -1;

@@ -8,6 +8,7 @@ namespace Characters {
 class ShowWardrobe final : public Narrex::ScreenCommand {
 public:
     void Describe(Narrex::Fields& fields) override;
+    bool MayCallBlock(const Narrex::Block& block) const { return &block == _targetBlock; }
 
 private:
     void OnEnter() override;

@@ -16,7 +16,7 @@ Engine::Event<Data::StoryAssetTypes>& UICharacterButton::OnSlotChange() {
 }
 
 void UICharacterButton::OnCreated() {
-    OnSlotChange().Subscribe(*this, [this](Data::StoryAssetTypes slot) { setProperty("focused", slot == _slotID); });
+    OnSlotChange().Subscribe(*this, [this](Data::StoryAssetTypes slot) { ChangeFocus(slot); });
 }
 
 } // namespace Characters

@@ -21,6 +21,7 @@ public:
     static Engine::Event<Data::StoryAssetTypes>& OnSlotChange();
 
     Q_INVOKABLE void SetActiveSlot() { OnSlotChange().Raise(_slotID); }
+    void ChangeFocus(Data::StoryAssetTypes id) { setProperty("focused", id == _slotID); }
 
 Q_SIGNALS:
     void focusedChanged();

@@ -20,6 +20,7 @@ void UIHandler::OnCreated() {
     Add<Ui::SwipeDetector>(Ui::SwipeDetector::Paging);
     Ui::SwipeDetector::OnSidewaysSwipe(*this, [this](bool right) { right ? NextChoice() : PrevChoice(); });
 
+    logic.InitializeChoices();
     logic.Initialize();
     logic.OnCharacterSlotChange.Subscribe(*this, [this] { UpdateUIOnSlotChange(); });
     UICharacterButton::OnSlotChange().Raise(FirstSlot());

@@ -13,16 +13,16 @@ namespace Characters {
 class WardrobeLogic final : public AssetLogic {
 public:
     WardrobeLogic(Narrex::WardrodeSaveHandler& storySaveHandler, const Narrex::CharacterDB& db, bool saveToStory)
-        : AssetLogic(db, saveToStory ? EpisodeOutfit() : WardrobeOutfit()),
-          _storySaveHandler(storySaveHandler),
-          _saveToStory(saveToStory) {}
+        : AssetLogic(db), _storySaveHandler(storySaveHandler), _saveToStory(saveToStory) {}
+
+    void InitializeChoices() override { CurrentChoices = _saveToStory ? EpisodeOutfit() : WardrobeOutfit(); }
 
     bool IsSlotOpen(Data::StoryAssetTypes slot) const override { return !_saveToStory || AssetLogic::IsSlotOpen(slot); }
     std::vector<int> GetListBySlot(Data::StoryAssetTypes slot) const override;
     void Submit() override;
 
     /// Spins through outfits, ever more slowly, and rests on one. Ignored while it spins.
-    void Randomizere();
+    void Randomizere() override;
 
 private:
     void RandomizeOnce();

@@ -44,11 +44,11 @@ QString RefOf(const QString& name) {
 
 void Restore(ExtendedCharacter& drawer, const CharacterData& saved) {
     drawer.SetDrawElements(saved.drawElements == DrawElements::TRUE, saved.characterElementsIndex);
-    drawer.TempCloth.Choose(saved.tempClothRef);
-    drawer.TempHair.Choose(saved.tempHairRef);
-    drawer.TempAcessory.Choose(saved.tempAccessoryRef);
-    drawer.TempAcessoryExtra.Choose(saved.tempAccessoryExtRef);
-    drawer.TempFaceStyle.Choose(saved.tempFaceStyleRef);
+    drawer.SetTempCloth(saved.tempClothRef);
+    drawer.SetTempHair(saved.tempHairRef);
+    drawer.SetTempAcessory(saved.tempAccessoryRef);
+    drawer.SetTempAcessoryExtra(saved.tempAccessoryExtRef);
+    drawer.SetTempFaceStyle(saved.tempFaceStyleRef);
     drawer.ActiveEmotionAtlas = saved.activeEmotionAtlas;
 }
 

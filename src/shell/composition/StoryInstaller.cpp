@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "episodes/endings/FinalUI.h"
 #include "shell/composition/GameStoryFormat.h"
+#include "shell/settings/Settings.h"
 #include "story/assets/StoryDB.h"
 #include "story/choices/EpisodePriceCache.h"
 #include "story/choices/MenuDialog.h"
@@ -108,6 +109,8 @@ void BuildEpisodeScene(Engine::Scene& scene, const QString& sceneKey, const Engi
     scene.Add<DialogInput>();
     scene.Add<MenuDialog>().setObjectName("MenuDialog");
     scene.Add<UICreator>();
+    Settings::OnTextSpeedChange().Subscribe(
+        scene.Root(), [&context = scene.Context()](bool on) { context.Resolve<Writer>().ChangeTextSpeed(on); });
 
     auto& flowchart = scene.Add<Flowchart>(sceneKey);
     LoadEpisode(flowchart, story, GameStoryFormat());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/StoryAssetTypes.h"
+#include "data/records/StoryID.h"
 #include "engine/content/Sprite.h"
 #include "story/choices/PriceTypes.h"
 
@@ -24,6 +25,8 @@ constexpr auto EnumNames(HairColorTypes) {
 struct StoryAsset {
     /// What commands call it. Unless the story says otherwise, it is the name of its sprite.
     QString name;
+    /// The story in whose catalogue it stands.
+    Data::StoryID storyID{};
     StoryAssetTypes slot{};
     HairColorTypes color{};
     /// Unique within its slot; the saved records store it.

@@ -49,8 +49,9 @@ constexpr AssetList AssetLists[] = {
     {CHARACTER, "characterAssets", "Characters to choose."},
 };
 
-void SetSlot(std::vector<StoryAsset>& assets, StoryAssetTypes slot) {
+void Assign(std::vector<StoryAsset>& assets, Data::StoryID storyID, StoryAssetTypes slot) {
     for (StoryAsset& asset : assets) {
+        asset.storyID = storyID;
         asset.slot = slot;
     }
 }
@@ -115,7 +116,7 @@ void StoryCatalogue::Describe(Fields& fields) {
 void StoryCatalogue::OnRead(StoryReader& reader) {
     for (const AssetList& list : AssetLists) {
         std::vector<StoryAsset>& assets = lists[list.slot];
-        SetSlot(assets, list.slot);
+        Assign(assets, storyID, list.slot);
         if (list.defaultsName && !assets.empty() && defaults[list.slot].isEmpty()) {
             defaults[list.slot] = "0";
         }
@@ -123,10 +124,11 @@ void StoryCatalogue::OnRead(StoryReader& reader) {
     }
     CheckOffers(*this, reader);
     for (StoryAsset& asset : bundle.storyAssets) {
+        asset.storyID = storyID;
         asset.price = PriceTypes::BUNDLE;
     }
-    SetSlot(variableAliases, VARIABLE);
-    SetSlot(characterAliases, CHARACTER_VARIABLE);
+    Assign(variableAliases, storyID, VARIABLE);
+    Assign(characterAliases, storyID, CHARACTER_VARIABLE);
 
     if (!defaultMusic && !music.empty()) {
         defaultMusic = music.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "story/assets/CharacterDB.h"
+#include "story/assets/StoryAssets.h"
 
 #include <QVariantMap>
 

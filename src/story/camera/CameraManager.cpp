@@ -38,7 +38,7 @@ CameraPose CameraPose::Of(const Engine::Camera& camera) {
 void CameraManager::OnCreated() {
     Engine::SceneManager::Current().OnActiveSceneChanged.Subscribe(*this, [this] {
         _fadeTween.Kill();
-        _swipePanActive = false;
+        StopSwipePan();
         Start(ClearLeftoverFade());
     });
 }
@@ -58,16 +58,28 @@ void CameraManager::SetScreenFadeTexture(const QColor& color, const Engine::Spri
 }
 
 void CameraManager::Fade(double targetAlpha, double duration, Engine::Action action, Engine::Ease ease) {
-    if (!_overlay) {
-        Ui::GameWindow& window = Ui::GameWindow::Current();
-        _overlay = window.Instantiate("ScreenFade", window.LayerItem(Ui::Layer::Fade), this);
-    }
+    ShowOverlay();
     FinishFade();
     _fadeTween =
         Engine::Play(*this, Engine::Move(this, "fadeAlpha", targetAlpha, duration).Eased(ease)).OnComplete(action);
     if (qFuzzyIsNull(duration)) {
         _fadeTween.Finish();
     }
+}
+
+void CameraManager::ShowOverlay() {
+    if (!_overlay) {
+        Ui::GameWindow& window = Ui::GameWindow::Current();
+        _overlay = window.Instantiate("ScreenFade", window.LayerItem(Ui::Layer::Fade), this);
+    }
+}
+
+void CameraManager::SetSwipePanActive(bool active) {
+    _swipePanActive = active;
+    if (active) {
+        ShowOverlay();
+    }
+    Q_EMIT swipeChanged();
 }
 
 void CameraManager::FinishFade() {
@@ -79,7 +91,7 @@ void CameraManager::FinishFade() {
 
 void CameraManager::FadeToView(Engine::Camera& camera, const View& view, double duration, bool fadeOut,
                                Engine::Action action, Engine::Ease fadeEase) {
-    _swipePanActive = false;
+    StopSwipePan();
     FinishFade();
     setProperty("fadeAlpha", 0);
     const double outSeconds = fadeOut ? duration / 2 : 0;
@@ -98,7 +110,9 @@ Engine::Tween CameraManager::PanToPosition(Engine::Camera* camera, CameraPose po
     }
     _panTween.Kill();
     const CameraPose from = CameraPose::Of(*camera);
-    pose.position.setZ(from.position.z());
+    if (setCameraZ) {
+        pose.position.setZ(from.position.z());
+    }
 
     const auto motion = [duration](Engine::Ease ease, Engine::Motion::Writer write) {
         return Engine::Motion{[write] { return write; }, duration, ease};
@@ -129,7 +143,7 @@ void CameraManager::StartSwipePan(Engine::Camera* camera, const View& viewA, con
     const CameraPose b = CameraPose::Of(viewB);
     const QVector3D position = CalcCameraPosition(camera ? camera->Position() : QVector3D(), a, b);
     PanToPosition(camera, {position, {}, CalcCameraSize(position, a, b)}, duration, [this, arriveAction] {
-        _swipePanActive = true;
+        SetSwipePanActive(true);
         if (arriveAction) {
             arriveAction();
         }

@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QVector3D>
 
+#include <map>
+
 namespace Engine {
 class Camera;
 }
@@ -39,9 +41,18 @@ class CameraManager : public Engine::SceneObject {
     Q_PROPERTY(double fadeAlpha MEMBER _fadeAlpha NOTIFY fadeAlphaChanged)
     Q_PROPERTY(QColor fadeColor MEMBER _fadeColor NOTIFY fadeTextureChanged)
     Q_PROPERTY(QUrl fadeImage MEMBER _fadeImage NOTIFY fadeTextureChanged)
+    Q_PROPERTY(QUrl swipeIcon READ SwipeIcon NOTIFY swipeChanged)
+    Q_PROPERTY(QPointF swipeIconPosition MEMBER swipeIconPosition NOTIFY swipeChanged)
 
 public:
     CameraManager() : SceneObject("CameraManager") {}
+
+    /// Shown while a swipe pan is active, at a place given in shares of the screen.
+    Engine::Sprite swipePanIcon;
+    QPointF swipeIconPosition{1, 0};
+    /// Whether a pan leaves the camera at its own depth.
+    bool setCameraZ = true;
+    std::map<QString, CameraPose> storedViews;
 
     /// 0 is clear and 1 covered.
     double FadeAlpha() const { return _fadeAlpha; }
@@ -54,7 +65,7 @@ public:
     /// Covers the screen, puts the camera at the view and clears the screen again.
     void FadeToView(Engine::Camera& camera, const View& view, double duration, bool fadeOut, Engine::Action action = {},
                     Engine::Ease fadeEase = Engine::Ease::InOutQuad);
-    /// A running pan stops where it is, without arriving. The camera keeps its depth.
+    /// A running pan stops where it is, without arriving.
     Engine::Tween PanToPosition(Engine::Camera* camera, CameraPose pose, double duration,
                                 Engine::Action arriveAction = {}, PanEases eases = {});
     /// Finishes the running fade and pan.
@@ -63,15 +74,19 @@ public:
     /// Brings the camera to the nearest place between the two views.
     void StartSwipePan(Engine::Camera* camera, const View& viewA, const View& viewB, double duration,
                        Engine::Action arriveAction);
-    void StopSwipePan() { _swipePanActive = false; }
+    void StopSwipePan() { SetSwipePanActive(false); }
     bool IsSwipePanActive() const { return _swipePanActive; }
+    QUrl SwipeIcon() const { return _swipePanActive ? swipePanIcon.Url() : QUrl(); }
 
 Q_SIGNALS:
     void fadeAlphaChanged();
     void fadeTextureChanged();
+    void swipeChanged();
 
 private:
     void OnCreated() override;
+    void ShowOverlay();
+    void SetSwipePanActive(bool active);
     void FinishFade();
     Engine::Task<> ClearLeftoverFade();
 

@@ -2,6 +2,7 @@
 
 #include "story/choices/PriceTypes.h"
 #include "story/engine/Command.h"
+#include "story/engine/ILocalizable.h"
 
 namespace Narrex {
 
@@ -21,12 +22,21 @@ private:
 };
 
 /// One option: free, paid for in coins, or open only to a reader whose stat is high enough.
-class Fork final : public MenuCommand {
+class Fork final : public MenuCommand, public ILocalizable {
 public:
     void Describe(Fields& fields) override;
     void Check(StoryReader& reader) override;
     QString GetSummary() const override;
-    QString GetStringId() const { return Engine::Format("MENU.{0}.{1}", GetFlowchartLocalizationId(), ItemId); }
+    bool MayCallBlock(const Block& block) const { return &block == _targetBlock; }
+    void SetBlock(Block* block) { _targetBlock = block; }
+    void SetPrice(PriceTypes price) { _price = price; }
+
+    QString GetStandardText() const override { return _text.key; }
+    void SetStandardText(const QString& text) override { _text.key = text; }
+    QString GetDescription() const override { return _description; }
+    QString GetStringId() const override {
+        return Engine::Format("MENU.{0}.{1}", GetFlowchartLocalizationId(), ItemId);
+    }
 
 private:
     void AddTo(MenuDialog& menu) override;

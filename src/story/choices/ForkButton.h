@@ -31,14 +31,20 @@ public:
     void Setup(Content content) {
         _content = std::move(content);
         SetSelected(false);
-        Q_EMIT contentChanged();
+        SetInteractable(true);
     }
 
     QString Text() const { return _content.text; }
     QString PriceText() const { return _content.priceText; }
     QVariantMap Sprites() const { return _content.sprites; }
-    bool IsInteractable() const { return _content.interactable; }
+    bool IsInteractable() const { return _content.interactable && !_held; }
     QString TargetBlock() const { return _content.TargetBlock; }
+    /// An option that was set up as not interactable stays so.
+    void SetInteractable(bool interactable) {
+        _held = !interactable;
+        Q_EMIT contentChanged();
+    }
+
     void SetSelected(bool selected) { setProperty("selected", selected); }
 
     Q_INVOKABLE void Tap() const {
@@ -53,6 +59,7 @@ Q_SIGNALS:
 
 private:
     Content _content;
+    bool _held = false;
     bool _selected = false;
 };
 

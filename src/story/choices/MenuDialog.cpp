@@ -2,6 +2,7 @@
 
 #include "data/currency/ICurrencyService.h"
 #include "data/records/Player.h"
+#include "engine/async/EndOfFrame.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Find.h"
 #include "engine/core/Runtime.h"
@@ -32,6 +33,11 @@ QString SpriteTag(const QString& name) {
 bool Refuse(const QString& reason) {
     Ui::ModalManager::Show(reason, {{"Back"}});
     return false;
+}
+
+Engine::Task<> StartAtEndOfFrame(Block* block) {
+    co_await Engine::EndOfFrame();
+    block->StartExecution();
 }
 
 void Close(auto& panel) {
@@ -104,8 +110,14 @@ void MenuDialog::AddButton(ForkButton::Content content, std::function<bool()> ma
     content.sprites = _storyDB.StatIcons();
     content.interactable = option.interactable;
     content.onTap = [this, mayTake, option] {
-        if (!OptionAlreadyChosen && mayTake()) {
+        if (OptionAlreadyChosen) {
+            return;
+        }
+        _simpleForkPool.SetButtonsState(false);
+        if (mayTake()) {
             ChoiceFork(*option.targetBlock, option.startLabel);
+        } else {
+            _simpleForkPool.SetButtonsState(true);
         }
     };
     _simpleForkPool.Get(place).Setup(std::move(content));
@@ -143,13 +155,19 @@ void MenuDialog::ChoiceFork(Block& targetBlock, const QString& startLabel) {
     Data::Player::EpisodeData().AddFork(targetBlock.BlockName);
     _storySaveHandler.SaveEpisodeData();
     Withdraw();
-    _sayDialog.Stop();
+    HideSayDialog();
     // Before the block starts, since its first line may open the next menu.
     OptionAlreadyChosen = true;
 
-    Flowchart& flowchart = targetBlock.GetFlowchart();
-    const int index = std::max(targetBlock.GetLabelIndex(startLabel), 0);
-    Engine::After(flowchart, 0, [&targetBlock, index] { targetBlock.StartExecution(index); });
+    if (startLabel.isEmpty()) {
+        targetBlock.GetFlowchart().StartRoutine(StartAtEndOfFrame(&targetBlock));
+    } else {
+        targetBlock.StartExecution(std::max(targetBlock.GetLabelIndex(startLabel), 0));
+    }
+}
+
+void MenuDialog::HideSayDialog() {
+    _sayDialog.Stop();
 }
 
 void MenuDialog::ShowTimer(double duration, Block& targetBlock) {

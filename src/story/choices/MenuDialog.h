@@ -56,6 +56,8 @@ public:
     /// Also stops the blocks that are still adding options.
     void Withdraw();
 
+    /// Ends the line above the menu and fades its box out.
+    void HideSayDialog();
     void ChoiceFork(Block& targetBlock, const QString& startLabel);
 
     // Both tell the reader when the coins do not suffice.

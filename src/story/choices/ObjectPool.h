@@ -40,9 +40,17 @@ public:
         }
     }
 
+    void ReturnToPool(T& object) { object.SetActive(false); }
+
     void ReturnAllToPool() {
         for (T* object : _pool) {
-            object->SetActive(false);
+            ReturnToPool(*object);
+        }
+    }
+
+    void SetButtonsState(bool interactable) {
+        for (T* object : ActiveObjects()) {
+            object->SetInteractable(interactable);
         }
     }
 

@@ -47,9 +47,9 @@ void Say::OnEnter() {
     if (IsReversing() && activeDialog) {
         activeDialog->SetActive(false);
     }
-    const auto write = [this, character, text, name = flowchart.SubstituteVariables(character->NameText)] {
-        Write(character->setSayDialog, name, text);
-    };
+    ICharacterDrawer::HideCharacterElements();
+    const QString name = flowchart.SubstituteVariables(character->NameText);
+    const auto write = [this, box = QPointer(character->setSayDialog), name, text] { Write(box, name, text); };
     Service<ISpeakerAnimator>().Show(*character, DrawAction(*character), WhileExecuting().Bound(write),
                                      flowchart.IsFastMode());
 }

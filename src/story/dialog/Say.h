@@ -1,6 +1,7 @@
 #pragma once
 
 #include "story/engine/Command.h"
+#include "story/engine/ILocalizable.h"
 #include "story/format/SceneRef.h"
 
 namespace Narrex {
@@ -11,15 +12,18 @@ class SayDialog;
 using CharacterRef = SceneRef<Character, "character">;
 
 /// A line of dialogue, and the place where the episode resumes until the next one.
-class Say final : public Command {
+class Say final : public Command, public ILocalizable {
 public:
     void Describe(Fields& fields) override;
     void Check(StoryReader& reader) override;
     void OnStopExecuting() override;
     bool IsLine() const override { return true; }
+    void SetWaitForClick(bool wait) { _waitForClick = wait; }
 
     QString GetSummary() const override;
-    QString GetStringId() const;
+    QString GetStandardText() const override { return _storyText.key; }
+    void SetStandardText(const QString& text) override { _storyText.key = text; }
+    QString GetStringId() const override;
     QColor GetButtonColor() const override { return {184, 210, 235}; }
 
 private:

@@ -1,6 +1,7 @@
 #include "story/dialog/SayDialog.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/scene/SceneManager.h"
 #include "story/assets/StoryDB.h"
 #include "story/engine/StringSubstituter.h"
 
@@ -17,6 +18,11 @@ SayDialog::SayDialog(CharacterType speaker, const StoryDB& storyDB)
       _isNarrator(speaker == CharacterType::AUTOR),
       _sprites(storyDB.StatIcons()) {
     SetActive(false);
+}
+
+std::vector<SayDialog*> SayDialog::ActiveSayDialogs() {
+    Engine::Scene* scene = Engine::SceneManager::Current().Active();
+    return scene ? scene->Root().FindAll<SayDialog>() : std::vector<SayDialog*>();
 }
 
 void SayDialog::SetCharacterName(const QString& name) {

@@ -24,6 +24,9 @@ class SayDialog : public Ui::Widget {
 public:
     SayDialog(CharacterType speaker, const StoryDB& storyDB);
 
+    /// Every box of the active scene, on screen or not.
+    static std::vector<SayDialog*> ActiveSayDialogs();
+
     /// The portrait that goes with this box, if there is one.
     ICharacterDialogElements* CharacterDialogElements = nullptr;
 

@@ -8,11 +8,12 @@ namespace Narrex {
 void SayDialogController::Say(SayDialog& dialog, const QString& characterName, const QString& text, bool waitForInput,
                               Engine::Action onComplete) {
     dialog.SetCharacterName(characterName);
-    // No other box can be on screen: each was faded out when it stopped being the active one.
-    if (_activeDialog && _activeDialog != &dialog) {
-        _activeDialog->FadeOut();
+    for (SayDialog* other : SayDialog::ActiveSayDialogs()) {
+        if (other != &dialog) {
+            other->FadeOut();
+        }
     }
-    _activeDialog = &dialog;
+    SetActiveDialog(&dialog);
     _owner.Start(DoSay(&dialog, text, waitForInput, std::move(onComplete)));
 }
 
@@ -25,18 +26,18 @@ void SayDialogController::Stop() {
 
 void SayDialogController::Clear() {
     _writer.Stop();
-    for (const Character* character : Character::ActiveCharacters()) {
-        character->setSayDialog->SetStoryText({});
+    for (SayDialog* dialog : SayDialog::ActiveSayDialogs()) {
+        dialog->SetStoryText({});
     }
 }
 
-Engine::Task<> SayDialogController::DoSay(SayDialog* dialog, QString text, bool waitForInput,
+Engine::Task<> SayDialogController::DoSay(QPointer<SayDialog> dialog, QString text, bool waitForInput,
                                           Engine::Action onComplete) {
     const int line = ++_lineCount;
     dialog->FadeIn();
     co_await _writer.Write(dialog->StoryTextComponent(), StringSubstituter().SubstituteStrings(text), waitForInput);
     // A stopped line ends a frame late, when the box may belong to the next one.
-    if (waitForInput && line == _lineCount) {
+    if (dialog && waitForInput && line == _lineCount) {
         dialog->FadeOut();
     }
     if (onComplete) {

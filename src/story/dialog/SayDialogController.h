@@ -23,9 +23,10 @@ public:
 
     /// The box of the latest line.
     SayDialog* ActiveDialog() const { return _activeDialog; }
+    void SetActiveDialog(SayDialog* dialog) { _activeDialog = dialog; }
 
 private:
-    Engine::Task<> DoSay(SayDialog* dialog, QString text, bool waitForInput, Engine::Action onComplete);
+    Engine::Task<> DoSay(QPointer<SayDialog> dialog, QString text, bool waitForInput, Engine::Action onComplete);
 
     Writer& _writer;
     QPointer<SayDialog> _activeDialog;

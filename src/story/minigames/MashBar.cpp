@@ -38,7 +38,7 @@ Engine::Task<> MashBar::Run() {
         co_await Engine::NextFrame();
     }
     co_await Engine::Delay(ResultSeconds);
-    ReturnToStory(*this, [this] { Close(); }, _logic.IsWon() ? _successBlock : _failureBlock);
+    ReturnToStory(*this, [this] { CloseScreen(); }, _logic.IsWon() ? _successBlock : _failureBlock);
 }
 
 Engine::Task<> MashBar::StartCountdown(QQuickItem* text) {

@@ -35,6 +35,10 @@ public:
     bool IsScreen() const override { return true; }
     Q_INVOKABLE void OnButtonClicked();
 
+    /// Runs a task that ends with the screen.
+    Engine::Future<> StartLogicRoutine(Engine::Task<> routine) { return Start(std::move(routine)); }
+    void CloseScreen() { Close(); }
+
     double GetSliderValue() const { return _logic.Value(); }
     void SetSliderValue(double value);
     double GetSliderMinValue() const { return MashBarLogic::Minimum; }
@@ -47,7 +51,7 @@ Q_SIGNALS:
     void countdownTextChanged();
 
 private:
-    void OnFirstFrame() override { Start(Run()); }
+    void OnFirstFrame() override { StartLogicRoutine(Run()); }
     Engine::Task<> Run();
     Engine::Task<> StartCountdown(QQuickItem* text);
     /// Lets the words grow out of nothing.

@@ -2,6 +2,10 @@
 
 #include "data/records/Player.h"
 #include "engine/scene/SceneManager.h"
+#include "story/input/ClickReminder.h"
+#include "story/input/DialogInput.h"
+#include "story/saves/SaveHandlers.h"
+#include "story/scenery/CutSceneView.h"
 #include "story/scenery/SceneryTemplates.h"
 
 namespace Narrex {
@@ -16,6 +20,11 @@ Background::Background()
 Background* Background::Instance() {
     Engine::Scene* scene = Engine::SceneManager::Current().Active();
     return scene ? scene->Root().Find<Background>() : nullptr;
+}
+
+CutSceneView& Background::SetCutScene(const CutSceneTemplate& cutScene, Engine::Action onComplete) {
+    Engine::Container& services = Engine::SceneManager::Current().Active()->Context();
+    return Attach(services.Make<CutSceneView>(cutScene, std::move(onComplete)));
 }
 
 void Background::SetBackground(const BackgroundTemplate& background) {

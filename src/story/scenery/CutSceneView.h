@@ -25,6 +25,9 @@ public:
     CutSceneView(const CutSceneTemplate& cutScene, Engine::Action onComplete, ClickReminder& clickReminder,
                  DialogInput& dialogInput, StorySaveHandler& storySaveHandler);
 
+    /// Records it in the gallery, liked or not.
+    void OpenCutScene();
+
 Q_SIGNALS:
     void likeChanged();
 
@@ -32,7 +35,6 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     Engine::Task<> Run();
-    void OpenCutScene();
 
     Engine::SpriteRenderer& _illustration;
     int _index;

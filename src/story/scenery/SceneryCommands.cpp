@@ -3,10 +3,7 @@
 #include "story/engine/Flowchart.h"
 #include "story/format/StageFormat.h"
 #include "story/format/StoryFormat.h"
-#include "story/input/ClickReminder.h"
-#include "story/input/DialogInput.h"
 #include "story/journal/SceneStateController.h"
-#include "story/saves/SaveHandlers.h"
 #include "story/scenery/BackgroundAnimation.h"
 #include "story/scenery/CutSceneView.h"
 #include "story/speakers/ISpeakerAnimator.h"
@@ -89,7 +86,7 @@ class SetCutScene final : public SceneryCommand {
 
     void Show(const CutSceneTemplate& cutScene) {
         Service<ISpeakerAnimator>().DisableAll();
-        _view = &Service<Background>().Attach(GetFlowchart().Services().Make<CutSceneView>(cutScene, Continuation()));
+        _view = &Service<Background>().SetCutScene(cutScene, Continuation());
     }
 
     void OnExit() override { OnStopExecuting(); }

@@ -9,7 +9,7 @@ std::vector<Character*> Character::ActiveCharacters() {
     Engine::Scene* scene = Engine::SceneManager::Current().Active();
     auto characters = scene ? scene->Root().FindAll<Character>() : std::vector<Character*>();
     std::erase_if(characters, std::not_fn(&Character::IsEnabled));
-    std::ranges::sort(characters, {}, &Character::Name);
+    std::ranges::sort(characters, Compare);
     return characters;
 }
 

@@ -33,6 +33,9 @@ public:
     /// Those of them that have a drawer.
     static std::vector<Character*> DrawCharacters();
 
+    /// Whether `a` sorts before `b`: by object name, and missing characters first.
+    static bool Compare(const Character* a, const Character* b) { return b && (!a || a->Name() < b->Name()); }
+
     // Both look at the object name and the display name, and ignore case.
     bool NameMatch(const QString& text) const;
     bool NameStartsWith(const QString& text) const;

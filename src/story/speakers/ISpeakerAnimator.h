@@ -24,6 +24,8 @@ public:
     virtual void HideLast(Engine::Action onComplete) = 0;
     /// Takes every box and portrait away and forgets the last speaker.
     virtual void DisableAll() = 0;
+    /// Forgets every speaker and the active view, as at the start of a scene.
+    virtual void Clear() = 0;
 
     /// The view that the camera shows, and pans about when speakers change.
     QPointer<View> activeView;

@@ -3,6 +3,7 @@
 #include "data/records/Player.h"
 #include "engine/localization/Localization.h"
 #include "story/engine/Flowchart.h"
+#include "story/engine/ILocalizable.h"
 #include "story/format/SceneRef.h"
 #include "story/format/StageFormat.h"
 #include "story/format/StoryFormat.h"
@@ -17,7 +18,7 @@ QString OnOneLine(const TextKey& text) {
     return Engine::Localization::Translate(text.key).replace(QChar::Nbsp, ' ').replace('\n', ' ').trimmed();
 }
 
-class EpisodeView final : public Command {
+class EpisodeView final : public Command, public ILocalizable {
     void Describe(Fields& fields) override {
         fields.Required("EpisodeName", _episodeName);
         fields.Optional("EpisodeText", _episodeText, "What the episode is about.");
@@ -25,6 +26,13 @@ class EpisodeView final : public Command {
     }
 
     QString GetSummary() const override { return '"' + OnOneLine(_episodeText) + '"'; }
+
+    QString GetStandardText() const override { return _episodeText.key; }
+    void SetStandardText(const QString& text) override { _episodeText.key = text; }
+    QString GetDescription() const override { return _description; }
+    QString GetStringId() const override {
+        return Engine::Format("SAY.{0}.{1}.", GetFlowchartLocalizationId(), ItemId);
+    }
 
     void OnEnter() override {
         Flowchart& flowchart = GetFlowchart();

@@ -5,10 +5,11 @@
 
 namespace Narrex {
 
-Engine::Task<> TypewriterUtility::WriteText(StoryText* target, QString text, double speed,
+Engine::Task<> TypewriterUtility::WriteText(QPointer<StoryText> target, QString text, double speed,
                                             std::function<bool()> shouldSkip) {
     target->SetText(text);
-    const int revision = target->Revision();
+    // A later line may take the box meanwhile, or the story may destroy it.
+    const auto hasBox = [&, revision = target->Revision()] { return target && target->Revision() == revision; };
     if (speed > 0) {
         const Engine::MainLoop& loop = Engine::MainLoop::Current();
         const int totalChars = static_cast<int>(text.size());
@@ -16,7 +17,7 @@ Engine::Task<> TypewriterUtility::WriteText(StoryText* target, QString text, dou
         target->Show(0);
         co_await Engine::NextFrame();
         for (int shown = static_cast<int>(0.6F * static_cast<float>(totalChars)) + 1; shown <= totalChars; ++shown) {
-            if (target->Revision() != revision || shouldSkip()) {
+            if (!hasBox() || shouldSkip()) {
                 break;
             }
             target->Show(shown);
@@ -28,8 +29,7 @@ Engine::Task<> TypewriterUtility::WriteText(StoryText* target, QString text, dou
             }
         }
     }
-    // A later line may have taken the box meanwhile.
-    if (target->Revision() == revision) {
+    if (hasBox()) {
         target->Show(StoryText::All);
     }
 }

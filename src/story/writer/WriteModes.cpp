@@ -19,16 +19,25 @@ Engine::Task<> Pause(double seconds, std::function<bool()> interrupted) {
 
 } // namespace
 
-Engine::Task<> ManualWriterMode::Write(WriterContext context, QString text, bool waitForInput) {
+Engine::Task<bool> ManualWriterMode::Write(WriterContext context, QString text, bool waitForInput) {
     const auto interrupted = [&] { return _stopRequested || context.IsInputReceived(); };
     co_await TypewriterUtility::WriteText(context.TargetText, text, context.WritingSpeed,
                                           [&] { return interrupted() || !context.UseTypewriter; });
+    if (_stopRequested) {
+        co_return false;
+    }
     if (waitForInput) {
         co_await Engine::WaitUntil(interrupted);
     }
+    co_return true;
 }
 
-Engine::Task<> AutoPlayWriterMode::Write(WriterContext context, QString text, bool waitForInput) {
+Engine::Task<bool> RewindWriterMode::Write(WriterContext context, QString text, bool waitForInput) {
+    co_await ManualWriterMode::Write(context, text, waitForInput);
+    co_return true;
+}
+
+Engine::Task<bool> AutoPlayWriterMode::Write(WriterContext context, QString text, bool waitForInput) {
     co_await TypewriterUtility::WriteText(context.TargetText, text, 0, {});
     if (waitForInput) {
         bool tapped = false;
@@ -36,13 +45,15 @@ Engine::Task<> AutoPlayWriterMode::Write(WriterContext context, QString text, bo
         co_await Pause(ReadingSeconds(text), interrupted);
         co_await Engine::WaitUntil([&] { return !context.ShouldWaitForInput() || interrupted(); });
     }
+    co_return true;
 }
 
-Engine::Task<> InstantWriteMode::Write(WriterContext context, QString text, bool waitForInput) {
+Engine::Task<bool> InstantWriteMode::Write(WriterContext context, QString text, bool waitForInput) {
     co_await TypewriterUtility::WriteText(context.TargetText, text, 0, {});
     if (waitForInput) {
         co_await Pause(InstantLineSeconds, [this] { return _stopRequested; });
     }
+    co_return true;
 }
 
 std::unique_ptr<IDialogWriteMode> DialogWriteModeFactory::Create(DialogWriteModeType type) const {

@@ -2,14 +2,15 @@
 
 #include "engine/async/Task.h"
 #include "story/playflow/DialogWriteState.h"
+#include "story/writer/StoryText.h"
+
+#include <QPointer>
 
 namespace Narrex {
 
-class StoryText;
-
 /// What a write mode needs for one line.
 struct WriterContext {
-    StoryText* TargetText;
+    QPointer<StoryText> TargetText;
     double WritingSpeed;
     bool UseTypewriter;
     /// True once for each tap.
@@ -24,7 +25,8 @@ class IDialogWriteMode {
 public:
     virtual ~IDialogWriteMode() = default;
 
-    virtual Engine::Task<> Write(WriterContext context, QString text, bool waitForInput) = 0;
+    /// Gives whether the line counts as completed.
+    virtual Engine::Task<bool> Write(WriterContext context, QString text, bool waitForInput) = 0;
     /// The running line notices at its next step.
     void Stop() { _stopRequested = true; }
 
@@ -32,25 +34,28 @@ protected:
     bool _stopRequested = false;
 };
 
-/// Types the line out and waits for a tap.
+/// Types the line out and waits for a tap. Stopped while typing, it does not complete.
 class ManualWriterMode : public IDialogWriteMode {
 public:
-    Engine::Task<> Write(WriterContext context, QString text, bool waitForInput) override;
+    Engine::Task<bool> Write(WriterContext context, QString text, bool waitForInput) override;
 };
 
-/// A line that is stepped back to reads as it did the first time.
-using RewindWriterMode = ManualWriterMode;
+/// A line that is stepped back to reads as it did the first time, but always completes.
+class RewindWriterMode : public ManualWriterMode {
+public:
+    Engine::Task<bool> Write(WriterContext context, QString text, bool waitForInput) override;
+};
 
 /// Shows the whole line for as long as it takes to read.
 class AutoPlayWriterMode : public IDialogWriteMode {
 public:
-    Engine::Task<> Write(WriterContext context, QString text, bool waitForInput) override;
+    Engine::Task<bool> Write(WriterContext context, QString text, bool waitForInput) override;
 };
 
 /// Shows the whole line for a moment, whatever the reader taps.
 class InstantWriteMode : public IDialogWriteMode {
 public:
-    Engine::Task<> Write(WriterContext context, QString text, bool waitForInput) override;
+    Engine::Task<bool> Write(WriterContext context, QString text, bool waitForInput) override;
 };
 
 class IDialogWriteModeFactory {

@@ -1,4 +1,5 @@
 #include "engine/world/Camera.h"
+#include "shell/settings/Settings.h"
 #include "story/speakers/ISpeakerAnimator.h"
 #include "tests/support/StageTest.h"
 
@@ -9,7 +10,9 @@ using testing::IsEmpty;
 
 class Dialog : public Tests::StageTest {
 protected:
-    ~Dialog() override { EXPECT_THAT(log.Errors(), IsEmpty()); }
+    ~Dialog() override { EXPECT_EQ(log.Errors().size(), expectedErrors) << log.Errors().join('\n').toStdString(); }
+
+    int expectedErrors = 0;
 
     static float CameraX() { return Engine::Camera::Main()->Position().x(); }
 
@@ -67,6 +70,57 @@ TEST_F(Dialog, WithTypingSwitchedOffALineShowsWholeAndStillWaits) {
     driver.Step(2);
     EXPECT_EQ(Get<SayDialogController>().ActiveDialog()->StoryTextComponent()->VisibleCharacters(), StoryText::All);
     EXPECT_EQ(Line().size(), 400);
+}
+
+TEST_F(Dialog, TheTypingSwitchAppliesFromTheNextLine) {
+    Play(R"({"Main": [["Author", "one"], ["Author", "two"]]})");
+    Line();
+    StoryText& text = *Get<SayDialogController>().ActiveDialog()->StoryTextComponent();
+    for (const bool on : {false, true}) {
+        Shell::Settings::OnTextSpeedChange().Raise(on);
+        Chart().Start(Get<Writer>().Write(&text, QString(400, 'x'), true));
+        driver.Step(3);
+        EXPECT_EQ(text.VisibleCharacters() != StoryText::All, on);
+    }
+}
+
+TEST_F(Dialog, OnlyAManualLineStoppedWhileTypingDoesNotComplete) {
+    Load(R"({"Main": []})");
+    Writer& writer = Get<Writer>();
+    StoryText text;
+    QString heard;
+    writer.UpdateAlpha = [&](bool started) { heard += started ? "start " : "end "; };
+    using enum DialogWriteModeType;
+    const std::tuple<DialogWriteModeType, double, const char*> cases[] = {{Manual, 0.1, "start "},
+                                                                          {Manual, 3, "start end done"},
+                                                                          {Rewind, 0.1, "start end done"},
+                                                                          {AutoPlay, 0.1, "start end done"}};
+    for (const auto& [mode, seconds, expected] : cases) {
+        heard.clear();
+        writer.SetMode(mode);
+        Chart().Start(writer.Write(&text, QString(400, 'x'), true, [&] { heard += "done"; }));
+        driver.Advance(seconds);
+        EXPECT_TRUE(writer.IsWaitingForInput());
+        writer.Stop();
+        driver.Advance(0.1);
+        EXPECT_EQ(heard, expected);
+        EXPECT_FALSE(writer.IsWaitingForInput());
+    }
+}
+
+TEST_F(Dialog, ASpeakerCanBeDestroyedWhileEnteringOrSpeaking) {
+    expectedErrors = 1; // The line whose box went during the entrance.
+    for (const double seconds : {0.1, 0.33, 2.0}) {
+        Play(R"({"Main": [["Ann", "A line that takes a moment to type out"], ["GG", "two"],
+            {"command": "SetBackground", "background": "red"}, ["GG", "three"]]})");
+        driver.Advance(seconds);
+        Character::DrawCharacters().front()->Destroy();
+        if (Line() != "two") {
+            EXPECT_EQ(Next(), "two") << seconds;
+        }
+        EXPECT_EQ(Next(), "three") << seconds;
+        EXPECT_EQ(OnStage(), "GG") << seconds;
+    }
 }
 
 TEST_F(Dialog, AutomaticLinesStayAsLongAsTheirModeSays) {

@@ -35,9 +35,9 @@ TEST_F(Portrait, TheHeroWearsWhatTheEpisodeSaysUnlessSomethingTemporaryCoversIt)
     EXPECT_EQ(Layers("GG", "smile"), "hair_back white 0.smile blush_smile coat hair pearls pin");
     Record().currentType = 1;
     Record().currentCloth = 7;
-    Drawer("GG").TempHair.Choose("wet");
+    Drawer("GG").SetTempHair("wet");
     EXPECT_EQ(Layers("GG", "neutral"), "brown 1.neutral blush gown wet pearls pin");
-    Drawer("GG").TempHair.Choose("NULL");
+    Drawer("GG").SetTempHair("NULL");
     EXPECT_EQ(Layers("GG", ""), "hair_back brown blush gown hair pearls pin");
 }
 
