@@ -60,7 +60,10 @@ Engine::Task<> Load::LoadData(StoryID story) {
     Player& player = Player::Instance();
     player.storyData = saves.StoryData;
     player.wardrobeData = saves.WardrobeData;
-    player.episodeData = saves.Episodes.at(choice.episode);
+    // A finished special issue is read again without a restart, which is what would have deleted its record.
+    const bool isReplay =
+        progress.stiker == StorySticker::Completed && !progress.currentEpisodeOpening && !choice.asTemplate;
+    player.episodeData = isReplay ? std::make_shared<EpisodeData>() : saves.Episodes.at(choice.episode);
     player.episodeData->seasonProgress = progress.seasonProgress;
     player.episodeData->currentSeason = progress.currentSeason;
     player.storyData->ActiveSlot = Player::GetActiveSlotIndex(story);
