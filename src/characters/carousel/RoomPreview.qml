@@ -17,7 +17,7 @@ Item {
     visible: String(source) !== ""
     onSourceChanged: change.restart()
 
-    Image {
+    ArtImage {
         id: room
 
         property real drift: 0
@@ -25,8 +25,6 @@ Item {
         x: (drift - 1) * preview.reach
         width: preview.width + 2 * preview.reach
         height: preview.height
-        fillMode: Image.PreserveAspectCrop
-        mipmap: true
     }
     Rectangle {
         id: fadeOverlay

@@ -18,13 +18,11 @@ Item {
         Blocker {
             color: "#1d2348"
         },
-        Image {
+        ArtImage {
             id: backdrop
 
             // Raised, or what hangs from the ceiling would sit on the figure's head.
             anchors { fill: parent; topMargin: -parent.height / 9 }
-            fillMode: Image.PreserveAspectCrop
-            mipmap: true
             opacity: room.dimmed ? 0.3 : 1
         },
         Item {

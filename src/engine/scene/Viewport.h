@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -13,6 +14,11 @@ inline constexpr QSizeF VirtualSize(540, 960);
 inline double LayoutScale(QSizeF window) {
     const double scale = std::min(window.width() / VirtualSize.width(), window.height() / VirtualSize.height());
     return scale > 0 ? scale : 1;
+}
+
+/// Pixels of the screen for each virtual pixel.
+inline double PixelScale(const QWindow* window) {
+    return window ? LayoutScale(window->size()) * window->devicePixelRatio() : 1;
 }
 
 } // namespace Engine

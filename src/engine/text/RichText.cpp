@@ -92,7 +92,7 @@ void RichText::Compose() {
 
 void RichText::InsertSprite(QTextCursor& cursor, const TextRun& run) {
     const double side = QFontInfo(_font).pixelSize() * SpriteToFontSize;
-    const int pixels = qCeil(side * std::max(PixelScale(), 2.0));
+    const int pixels = qCeil(side * std::max(PixelScale(window()), 2.0));
     QImage image;
     if (const QString file = _sprites.value(run.sprite).toString(); !file.isEmpty()) {
         image = QImage(file.startsWith("file:") ? QUrl(file).toLocalFile() : file)
@@ -139,15 +139,12 @@ QRegion RichText::VisibleRegion() const {
     return region;
 }
 
-double RichText::PixelScale() const {
-    return window() ? LayoutScale(window()->size()) * window()->effectiveDevicePixelRatio() : 1;
-}
 
 // Painted here, on the main thread, since a text document must not be touched from the render thread.
 void RichText::updatePolish() {
     const QSizeF size = _document.size();
     const double share = _verticalAlignment == Qt::AlignBottom ? 1 : _verticalAlignment == Qt::AlignVCenter ? 0.5 : 0;
-    const double scale = PixelScale();
+    const double scale = PixelScale(window());
     const QSize pixels(qCeil((size.width() + 2 * Overhang) * scale), qCeil((size.height() + 2 * Overhang) * scale));
     _pictureRect = {QPointF(-Overhang, std::round((height() - size.height()) * share) - Overhang),
                     QSizeF(pixels) / scale};

@@ -55,7 +55,6 @@ private:
     void InsertSprite(QTextCursor& cursor, const TextRun& run);
     void Wrap();
     QRegion VisibleRegion() const;
-    double PixelScale() const;
 
     QString _text;
     bool _literal = false;

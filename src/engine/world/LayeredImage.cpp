@@ -1,25 +1,31 @@
 #include "engine/world/LayeredImage.h"
 
 #include "engine/async/Wait.h"
+#include "engine/scene/Viewport.h"
 #include "engine/world/ImageCache.h"
 #include "engine/world/PictureNode.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 namespace Engine {
 namespace {
 
-QImage Stack(std::vector<QImage> layers) {
-    std::erase_if(layers, std::mem_fn(&QImage::isNull));
+/// Scales come in steps, so that resizing the window does not decode the layers for every pixel.
+constexpr double ScaleSteps = 20;
+
+QImage Stack(std::vector<Picture> layers) {
+    std::erase_if(layers, [](const Picture& layer) { return layer.image.isNull(); });
     if (layers.empty()) {
         return {};
     }
-    QImage picture(layers.front().size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(layers.front().canvas, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const QImage& layer : layers) {
-        painter.drawImage(picture.rect(), layer);
+    for (const auto& [image, canvas] : layers) {
+        painter.setTransform(QTransform::fromScale(double(picture.width()) / canvas.width(), double(picture.height()) / canvas.height()));
+        painter.drawImage(image.offset(), image);
     }
     return picture;
 }
@@ -29,29 +35,41 @@ QImage Stack(std::vector<QImage> layers) {
 LayeredImage::LayeredImage(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &LayeredImage::lookChanged, this, &QQuickItem::update);
+    MainLoop::Current().OnFrameEnd.Subscribe(_owner, [this] {
+        if (const double scale = WantedScale(); scale > _scale) {
+            _combining.Cancel();
+            _combining = _owner.Start(Combine(_layers, _scale = scale));
+        }
+    });
 }
 
 void LayeredImage::SetLayers(const QStringList& layers) {
     if (std::exchange(_layers, layers) != layers) {
-        _owner.EndAll();
-        _owner.Start(Combine(layers));
+        _combining.Cancel();
+        _scale = 0;
         Q_EMIT layersChanged();
     }
 }
 
-Task<> LayeredImage::Combine(QStringList layers) {
-    std::vector<Future<QImage>> loading;
+double LayeredImage::WantedScale() const {
+    const int drawn = _layers.isEmpty() ? 0 : ImageCache::Current().SizeOf(_layers.front()).height();
+    const double exact = drawn > 0 ? height() * PixelScale(window()) / drawn : 1;
+    return std::clamp(std::ceil(exact * ScaleSteps - 1e-6), 1.0, ScaleSteps) / ScaleSteps;
+}
+
+Task<> LayeredImage::Combine(QStringList layers, double scale) {
+    std::vector<Future<Picture>> loading;
     for (const QString& file : layers) {
-        loading.push_back(ImageCache::Current().Load(file));
+        loading.push_back(ImageCache::Current().Load(file, scale));
     }
-    std::vector<QImage> images;
-    for (const Future<QImage>& image : loading) {
-        images.push_back(co_await image);
+    std::vector<Picture> pictures;
+    for (const Future<Picture>& picture : loading) {
+        pictures.push_back(co_await picture);
     }
-    if (images.empty()) {
+    if (pictures.empty()) {
         _picture = {};
     } else {
-        _picture = co_await OnWorker([images] { return Stack(images); });
+        _picture = co_await OnWorker([pictures] { return Stack(pictures); });
     }
     update();
 }

@@ -29,7 +29,9 @@ Q_SIGNALS:
     void lookChanged();
 
 private:
-    Task<> Combine(QStringList layers);
+    /// How much of the files' detail the item can show.
+    double WantedScale() const;
+    Task<> Combine(QStringList layers, double scale);
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
@@ -37,6 +39,9 @@ private:
     bool _mirror = false;
     double _saturation = 0;
     QImage _picture;
+    /// Of the picture, or of the one being combined; 0 when the layers have changed since.
+    double _scale = 0;
+    Future<> _combining;
     Owner _owner;
 };
 

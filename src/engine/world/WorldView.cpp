@@ -2,15 +2,17 @@
 
 #include "engine/core/MainLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Viewport.h"
 #include "engine/world/Camera.h"
-#include "engine/world/ImageCache.h"
 #include "engine/world/PictureNode.h"
 #include "engine/world/SpriteRenderer.h"
+
+#include <QQuickWindow>
 
 namespace Engine {
 
 bool WorldView::Drawn::operator==(const Drawn& other) const {
-    return image.cacheKey() == other.image.cacheKey() && color == other.color && height == other.height &&
+    return picture.image.cacheKey() == other.picture.image.cacheKey() && color == other.color && bounds == other.bounds &&
            toScreen == other.toScreen && saturation == other.saturation;
 }
 
@@ -24,20 +26,31 @@ void WorldView::Refresh() {
     const Camera* camera = Camera::Main();
     std::vector<Drawn> drawn = camera ? Collect(*camera) : std::vector<Drawn>();
 
-    QHash<QString, Future<QImage>> pictures;
+    QHash<QString, Held> pictures;
     for (Drawn& sprite : drawn) {
-        const QString& file = sprite.file;
-        const Future<QImage> picture = _pictures.contains(file) ? _pictures[file] : ImageCache::Current().Load(file);
-        pictures.insert(file, picture);
-        sprite.image = picture.IsDone() ? picture.Result() : QImage();
+        Held held = pictures.value(sprite.file, _pictures.value(sprite.file));
+        if (const double scale = WantedScale(sprite); scale > held.scale) {
+            held.loading = ImageCache::Current().Load(sprite.file, held.scale = scale);
+        }
+        if (held.loading.IsDone()) {
+            held.shown = held.loading.Result();
+        }
+        sprite.picture = held.shown;
+        pictures.insert(sprite.file, held);
     }
     _pictures = std::move(pictures);
-
-    std::erase_if(drawn, [](const Drawn& sprite) { return sprite.image.isNull() || sprite.color.alpha() == 0; });
+    std::erase_if(drawn, [](const Drawn& sprite) { return sprite.picture.image.isNull() || sprite.color.alpha() == 0; });
     if (drawn != _drawn) {
         _drawn = std::move(drawn);
         update();
     }
+}
+
+/// Art is drawn for screens twice as dense as the virtual layout, so half its size is often all that shows.
+double WorldView::WantedScale(const Drawn& sprite) const {
+    constexpr double HalfIsEnough = 0.6;
+    const double shownHeight = sprite.toScreen.mapRect(sprite.bounds).height() * PixelScale(window());
+    return shownHeight <= HalfIsEnough * ImageCache::Current().SizeOf(sprite.file).height() ? 0.5 : 1;
 }
 
 std::vector<WorldView::Drawn> WorldView::Collect(const Camera& camera) const {
@@ -55,7 +68,7 @@ std::vector<WorldView::Drawn> WorldView::Collect(const Camera& camera) const {
         if (renderer->IsEnabled() && renderer->sprite) {
             // A picture's y runs down, the world's up.
             const QTransform toWorld = QTransform::fromScale(1, -1) * renderer->LocalToWorld().toTransform(0);
-            drawn.push_back({renderer->sprite.file, renderer->color, renderer->height, toWorld * worldToScreen,
+            drawn.push_back({renderer->sprite.file, renderer->color, renderer->LocalBounds(), toWorld * worldToScreen,
                              camera.Saturation()});
         }
     }
@@ -70,14 +83,14 @@ QSGNode* WorldView::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
         spare.emplace_back(static_cast<PictureNode*>(child));
     }
     for (const Drawn& sprite : _drawn) {
-        const PictureNode::Look look{sprite.image.cacheKey(), sprite.saturation, sprite.color.rgb()};
+        const auto& [image, canvas] = sprite.picture;
+        const PictureNode::Look look{image.cacheKey(), sprite.saturation, sprite.color.rgb()};
         const auto kept = std::ranges::find_if(spare, [&](const auto& node) { return node && node->Shows(look); });
-        PictureNode* node = kept != spare.end() ? kept->release() : new PictureNode(*window(), sprite.image, look);
+        PictureNode* node = kept != spare.end() ? kept->release() : new PictureNode(*window(), image, look);
 
         // Laid out in pixels, because the software back-end rounds a node's rectangle to whole units.
-        const QSizeF pixels = sprite.image.size();
-        const double unit = sprite.height > 0 ? sprite.height / pixels.height() : 1 / SpriteRenderer::PixelsPerUnit;
-        node->Place(QRectF(QPointF(-pixels.width(), -pixels.height()) / 2, pixels),
+        const double unit = sprite.bounds.height() / canvas.height();
+        node->Place(QRectF(image.offset() - QPointF(canvas.width(), canvas.height()) / 2, image.size()),
                     QTransform::fromScale(unit, unit) * sprite.toScreen, sprite.color.alphaF());
         root->appendChildNode(node);
     }

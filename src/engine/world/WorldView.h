@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/Future.h"
+#include "engine/world/ImageCache.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -21,21 +21,29 @@ private:
     struct Drawn {
         QString file;
         QColor color;
-        float height;
+        /// In the sprite's own units.
+        QRectF bounds;
         QTransform toScreen;
         double saturation;
-        QImage image;
+        Picture picture;
 
         bool operator==(const Drawn& other) const;
     };
 
+    /// A picture in use, which is held whatever the cache forgets meanwhile.
+    struct Held {
+        double scale = 0;
+        Future<Picture> loading;
+        Picture shown;
+    };
+
     void Refresh();
+    double WantedScale(const Drawn& sprite) const;
     std::vector<Drawn> Collect(const Camera& camera) const;
     QSGNode* updatePaintNode(QSGNode* root, UpdatePaintNodeData*) override;
 
     std::vector<Drawn> _drawn;
-    /// Holds the pictures in use, whatever the cache forgets meanwhile.
-    QHash<QString, Future<QImage>> _pictures;
+    QHash<QString, Held> _pictures;
     Owner _owner;
 };
 

@@ -9,11 +9,9 @@ Item {
 
     anchors.fill: parent
 
-    Image {
+    ArtImage {
         anchors.fill: parent
         source: screen.self.picture
-        fillMode: Image.PreserveAspectCrop
-        mipmap: true
     }
 
     Rectangle {

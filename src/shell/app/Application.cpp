@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <malloc.h>
+
 namespace Shell {
 namespace {
 
@@ -22,10 +24,19 @@ QString PrepareDataFolder(const QString& folder) {
     return QDir(folder).absolutePath();
 }
 
+/// The allocator would otherwise learn to keep freed pictures, and a pool for each thread, for good.
+void GiveFreedMemoryBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 } // namespace
 
 Application::Application(const Options& options, const Engine::Clock& clock, std::uint64_t seed)
     : _config(options.config), _runtime(PrepareDataFolder(options.dataFolder), clock, seed) {
+    GiveFreedMemoryBack();
     if (_config.Flag("LogMessages")) {
         _logFile = std::make_unique<LogFile>();
     }

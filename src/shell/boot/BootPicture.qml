@@ -2,11 +2,9 @@ import QtQuick
 import Quillmere.Ui
 
 // The game's own picture and name.
-Image {
+ArtImage {
     anchors.fill: parent
     source: Display.image("art/boot")
-    fillMode: Image.PreserveAspectCrop
-    mipmap: true
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -2,10 +2,8 @@ import QtQuick
 import Quillmere.Ui
 
 // A story's cover, shaded at its foot so that a title reads on it.
-Image {
-    fillMode: Image.PreserveAspectCrop
+ArtImage {
     verticalAlignment: Image.AlignTop
-    mipmap: true
     clip: true
 
     Rectangle {

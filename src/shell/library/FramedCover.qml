@@ -14,6 +14,7 @@ Item {
 
     CoverPicture {
         anchors { fill: parent; margins: 5 }
+        detail: 512
         source: cover.story.picture
     }
 
