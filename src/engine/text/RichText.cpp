@@ -139,7 +139,6 @@ QRegion RichText::VisibleRegion() const {
     return region;
 }
 
-
 // Painted here, on the main thread, since a text document must not be touched from the render thread.
 void RichText::updatePolish() {
     const QSizeF size = _document.size();

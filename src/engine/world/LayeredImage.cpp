@@ -24,7 +24,8 @@ QImage Stack(std::vector<Picture> layers) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& [image, canvas] : layers) {
-        painter.setTransform(QTransform::fromScale(double(picture.width()) / canvas.width(), double(picture.height()) / canvas.height()));
+        painter.setTransform(QTransform::fromScale(double(picture.width()) / canvas.width(),
+                                                   double(picture.height()) / canvas.height()));
         painter.drawImage(image.offset(), image);
     }
     return picture;

@@ -12,8 +12,8 @@
 namespace Engine {
 
 bool WorldView::Drawn::operator==(const Drawn& other) const {
-    return picture.image.cacheKey() == other.picture.image.cacheKey() && color == other.color && bounds == other.bounds &&
-           toScreen == other.toScreen && saturation == other.saturation;
+    return picture.image.cacheKey() == other.picture.image.cacheKey() && color == other.color &&
+           bounds == other.bounds && toScreen == other.toScreen && saturation == other.saturation;
 }
 
 WorldView::WorldView(QQuickItem* parent) : QQuickItem(parent) {
@@ -39,7 +39,8 @@ void WorldView::Refresh() {
         pictures.insert(sprite.file, held);
     }
     _pictures = std::move(pictures);
-    std::erase_if(drawn, [](const Drawn& sprite) { return sprite.picture.image.isNull() || sprite.color.alpha() == 0; });
+    std::erase_if(drawn,
+                  [](const Drawn& sprite) { return sprite.picture.image.isNull() || sprite.color.alpha() == 0; });
     if (drawn != _drawn) {
         _drawn = std::move(drawn);
         update();
