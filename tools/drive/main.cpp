@@ -14,6 +14,7 @@ constexpr auto Usage =
     R"(Usage: quillmere-drive [--config FILE] [--data-dir DIR] [--content PACKED] [--strict] [--log] SCRIPT|-
 
 Plays the real game without a display, on virtual time. A failed step prints its line and the screen, and exits 1.
+With QT_QPA_PLATFORM=xcb it plays in a real window, so that screenshots show shaders and particles.
 
   --strict  an error in the game's log fails the step
   --log     prints the whole log, not only its errors
@@ -69,7 +70,9 @@ int Drive(int argc, char** argv) {
         Engine::Log::SetConsoleThreshold(Engine::Log::Level::Info);
     }
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qputenv("QSG_RENDER_LOOP", "basic");
     Shell::LogQtMessages();
     const QGuiApplication qt(argc, argv);

@@ -41,10 +41,9 @@ Item {
 
                 objectName: "heroName"
                 width: parent.width
-                font: Style.heading
+                font: Style.bodyBold
                 maximumLength: screen.self.maximumLength
                 placeholderText: screen.self.proposedName
-                horizontalAlignment: TextInput.AlignHCenter
                 onAccepted: screen.self.OnInputEndEdit(text)
                 // Not the active focus, which is also lost when the player turns to another window.
                 onFocusChanged: if (!focus) screen.self.OnInputEndEdit(text)

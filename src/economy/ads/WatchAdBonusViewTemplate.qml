@@ -33,6 +33,8 @@ Panel {
         }
 
         RichLabel {
+            // With the allowance full there is nothing to wait for.
+            visible: card.self.countingDownText !== "00:00:00"
             text: "<sprite name=clock> " + card.self.countingDownText
             font: Style.caption
             color: Style.textMuted

@@ -26,8 +26,7 @@ ScreenPage {
             bottomColor: "#3d1a33"
             overline: qsTr("DailyRewards.Title")
             title: Display.format(qsTr("DailyRewards.Day"), [page.self.streak])
-            // The serif's figure 1 looks like a letter.
-            titleFont { family: Style.sans; pixelSize: 32; bold: true }
+            titleFont: Style.numberedTitle
             note: page.self.canClaim ? qsTr("Bonus.FirstReward") : qsTr("Bonus.NextReward")
 
             Radiance {

@@ -25,7 +25,7 @@ TapArea {
         height: 30
         radius: 8
         color: item.checked ? Style.accent : Style.surfaceSunken
-        border.color: item.checked ? Style.accentLight : Style.outline
+        border { width: 1.5; color: item.checked ? Style.accentLight : Style.textMuted }
 
         Icon {
             anchors.centerIn: parent

@@ -14,6 +14,7 @@ PopupFrame {
 
     TextLabel {
         width: parent.width
+        bottomPadding: 6
         text: qsTr("Ending.Hint")
         font: Style.caption
         color: Style.textMuted

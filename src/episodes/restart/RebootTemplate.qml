@@ -11,6 +11,7 @@ PopupFrame {
 
     TextLabel {
         width: parent.width
+        bottomPadding: 6
         text: qsTr("Restart.Hint")
         font: Style.caption
         color: Style.textMuted

@@ -15,7 +15,7 @@ Panel {
 
     TapArea {
         objectName: `slot${row.self.slotIndex}`
-        anchors { left: parent.left; right: actions.left; top: parent.top; bottom: parent.bottom }
+        anchors { fill: parent; rightMargin: actions.visible ? row.width - actions.x : 0 }
         enabled: !row.self.active
         pressedScale: 0.98
         onClicked: row.self.setActiveClicked()
@@ -37,6 +37,14 @@ Panel {
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
         }
+    }
+
+    TextLabel {
+        anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
+        visible: !row.self.created
+        text: Display.format(qsTr("Preview.Slot"), [String(row.self.slotIndex + 1)])
+        font: Style.caption
+        color: Style.textMuted
     }
 
     Row {

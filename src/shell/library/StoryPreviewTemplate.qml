@@ -16,7 +16,8 @@ Item {
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, Style.contentWidth)
+        // An upright tablet is filled; only a wide window has margins.
+        width: parent.width <= 0.8 * parent.height ? parent.width : Style.contentWidth
         height: parent.height
 
         CoverPicture {

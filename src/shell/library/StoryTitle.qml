@@ -14,7 +14,7 @@ Column {
     RichLabel {
         width: parent.width
         visible: text !== ""
-        text: lettering.story.genre
+        text: lettering.story.genre.trim().replace(/ <sprite/g, "\u2002 <sprite")
         sprites: lettering.story.sprites
         font: lettering.story.canRestart ? Style.bodyBold : Style.overline
         color: Style.accentLight

@@ -44,7 +44,7 @@ TapArea {
         visible: button.priced
         color: Style.faded(Style.ink, 0.88)
         font: Style.bodyBold
-        text: button.self.priceText
+        text: button.self.priceText.replace("<sprite", " <sprite")
         sprites: button.self.sprites
     }
 }

@@ -6,7 +6,7 @@ Chip {
     required property StatPanel self
 
     objectName: "statPanel"
-    text: self.text
+    text: self.text.replace(/ <sprite/g, "\u2002 <sprite")
     sprites: self.sprites
     font: Style.bodyBold
 

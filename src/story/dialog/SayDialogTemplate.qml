@@ -40,7 +40,7 @@ Item {
             width: parent.width
             height: Math.max(116, line.height + 62)
             radius: Style.radius
-            color: Style.faded(dialog.paper, dialog.narrator ? 0.84 : 0.96)
+            color: Style.faded(dialog.paper, dialog.narrator ? 0.9 : 0.985)
             border { width: 1.5; color: dialog.narrator ? Style.glassOutline : Style.faded(Style.accent, 0.8) }
 
             Rectangle {

@@ -19,6 +19,7 @@ PopupFrame {
     }
     RichLabel {
         width: parent.width
+        height: implicitHeight + 8
         text: popup.self.description
         font: StoryStyle.narration
         horizontalAlignment: Text.AlignHCenter

@@ -8,7 +8,8 @@ Rectangle {
     required property Notice self
 
     objectName: "notice"
-    width: parent ? parent.width : 0
+    x: parent ? (parent.width - width) / 2 : 0
+    width: parent ? Math.min(parent.width, label.x + label.implicitWidth + 22) : 0
     height: Math.max(56, label.height + 24)
     radius: Style.controlRadius
     color: Style.faded(Style.ink, 0.86)
@@ -25,7 +26,7 @@ Rectangle {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         x: 56
-        width: parent.width - x - 18
+        width: parent.width - x - 20
         text: notice.self.note
         color: Style.textOnArt
     }

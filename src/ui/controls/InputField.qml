@@ -21,7 +21,8 @@ T.TextField {
         active: field.activeFocus
 
         TextLabel {
-            anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+            // Clear of the caret.
+            anchors { fill: parent; leftMargin: field.leftPadding + 4; rightMargin: field.rightPadding }
             visible: field.length === 0 && field.preeditText === ""
             text: field.placeholderText
             color: Style.textMuted

@@ -13,7 +13,7 @@ QtObject {
     readonly property color surfaceSunken: dark ? "#10142d" : "#eee0c3"
     readonly property color outline: dark ? "#3e4880" : "#d8c39a"
     readonly property color text: dark ? "#f6eedc" : "#25233f"
-    readonly property color textMuted: dark ? "#a9afd4" : "#6b6379"
+    readonly property color textMuted: dark ? "#a9afd4" : "#5f576e"
 
     readonly property color accent: "#f2a93b"
     readonly property color accentLight: "#ffd07a"
@@ -35,6 +35,8 @@ QtObject {
     readonly property string sans: "PT Sans"
     readonly property font display: Qt.font({ family: serif, pixelSize: 48, weight: Font.DemiBold })
     readonly property font title: Qt.font({ family: serif, pixelSize: 32, weight: Font.DemiBold })
+    // A title with a number in it: the serif's own figure 1 looks like the letter I.
+    readonly property font numberedTitle: Qt.font({ family: "PT Serif", pixelSize: 31, weight: Font.Bold })
     readonly property font heading: Qt.font({ family: serif, pixelSize: 25, weight: Font.DemiBold })
     readonly property font body: Qt.font({ family: sans, pixelSize: 21 })
     readonly property font bodyBold: Qt.font({ family: sans, pixelSize: 21, weight: Font.Bold })
