@@ -21,7 +21,8 @@ T.TextArea {
         active: area.activeFocus
 
         TextLabel {
-            anchors { fill: parent; margins: area.padding }
+            // Clear of the caret.
+            anchors { fill: parent; margins: area.padding; leftMargin: area.padding + 4 }
             visible: area.length === 0 && area.preeditText === ""
             text: area.placeholderText
             color: Style.textMuted
