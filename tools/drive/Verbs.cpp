@@ -35,6 +35,8 @@ const Verb verbs[] = {
      [](Playthrough& play, Words words) { words.isEmpty() ? play.pilot.TapContinue() : play.pilot.Tap(words[0]); }},
     {"press", "TARGET SECONDS", "holds a control down", Needs::Screen,
      [](Playthrough& play, Words words) { play.pilot.Press(words[0], ToNumber(words[1])); }},
+    {"touch", "X Y", "taps a place of the 540x960 layout", Needs::Screen,
+     [](Playthrough& play, Words words) { play.pilot.TapAt({ToNumber(words[0]), ToNumber(words[1])}); }},
     {"drag", "X1 Y1 X2 Y2", "drags between two places of the 540x960 layout", Needs::Screen,
      [](Playthrough& play, Words words) {
          play.pilot.Drag({ToNumber(words[0]), ToNumber(words[1])}, {ToNumber(words[2]), ToNumber(words[3])});
