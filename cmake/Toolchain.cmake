@@ -29,4 +29,8 @@ option(QUILLMERE_SANITIZE "Build with the address and undefined-behaviour saniti
 if(QUILLMERE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # Leaks are suppressed by the names of functions, which takes a symbolizer.
+    find_program(SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer addr2line REQUIRED)
+    set(SANITIZER_OPTIONS ${CMAKE_BINARY_DIR}/SanitizerOptions.cpp)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp.in ${SANITIZER_OPTIONS} @ONLY)
 endif()

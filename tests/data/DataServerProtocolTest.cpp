@@ -21,6 +21,7 @@ protected:
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
             peer = server.nextPendingConnection();
+            peer->setParent(&server);
             QObject::connect(peer, &QWebSocket::textMessageReceived,
                              [this](const QString& text) { frames.append(text); });
         });

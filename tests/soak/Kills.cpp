@@ -4,6 +4,7 @@
 #include "data/settings/LocalConfigService.h"
 #include "data/storage/SecureFile.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/Preferences.h"
 #include "services/EmbeddedServices.h"
 #include "tests/soak/Runs.h"
 #include "tests/soak/Victim.h"
@@ -180,11 +181,15 @@ void CheckNextBoot(const QString& folder, int round, Records records) {
     SetClock(play, round, 1);
     AddServersCopies(records, *play.Game().LocalServices());
 
+    // The player's record is taken between two frames, since the library's first one hands out the day's reward.
+    // Tapping the offer to link an account away would step past that moment.
+    Engine::Preferences::SetInt("AUTH", 1);
     const auto& player = Data::Player::Instance().playerData;
-    if (play.driver.StepUntil([&] { return player || play.pilot.Sees("@skip"); }) && !player) {
-        play.pilot.Tap("@skip");
-    }
-    if (!play.driver.StepUntil([&] { return player != nullptr; })) {
+    const auto signedIn = [&] {
+        play.driver.Settle();
+        return player != nullptr;
+    };
+    if (!play.driver.StepUntil(signedIn)) {
         throw Error("the next boot does not sign in: {0}", play.Screen());
     }
     const Json playerAtLogin = player->ToJson();

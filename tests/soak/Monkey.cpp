@@ -11,7 +11,7 @@ namespace {
 
 using Engine::Format;
 
-const QStringList WaysIntoAStory{"skip", "collect", "poster_AB", "poster_NT", "play", "toMenu", "notNow"};
+const QStringList WaysIntoAStory{"skip", "collect", "open", "poster_AB", "poster_NT", "play", "toMenu", "notNow"};
 const QStringList WaysOnInAStory{"continue", "submit", "confirmName", "takeItem", "mash", "fork"};
 const QStringList WaysOut{"back",   "close",      "done",     "closeWardrobe", "closeAd", "cancelSignIn",
                           "notNow", "understood", "mainMenu", "storyMenu",     "toMenu",  "collect"};

@@ -23,10 +23,10 @@ void CheckBalances() {
 void CheckLog(Tools::Playthrough& play, QHash<QString, int>& tally) {
     static const QRegularExpression particulars(R"(\S*\d\S*)");
     for (QString error : play.TakeUnexpectedErrors()) {
-        if (!qEnvironmentVariableIsSet("LAX") && (error.contains("Unhandled error") || error.contains(".qml"))) {
+        if (error.contains("Unhandled error") || error.contains("[QML]")) {
             throw Engine::Error("the game logged: {0}", error);
         }
-        ++tally[error.contains(".qml") ? error : error.replace(particulars, "…")];
+        ++tally[error.replace(particulars, "…")];
     }
 }
 

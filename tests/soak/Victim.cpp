@@ -18,12 +18,12 @@ void Testify(const QByteArrayList& words) {
     std::fflush(stdout);
 }
 
-/// Burns down with every step of the play and every file operation, and then kills the process: at once, which is
+/// Burns down as the play goes on and with every file operation, and then kills the process: at once, which is
 /// between two system calls of a save, or a moment later, which is wherever its threads are by then.
 class Fuse {
 public:
     explicit Fuse(Engine::Random chance)
-        : _ticksLeft(chance.Integer(0, 600)), _delay(chance.Integer(0, 2) * chance.Integer(0, 20'000)) {}
+        : _ticksLeft(chance.Integer(0, 150)), _delay(chance.Integer(0, 2) * chance.Integer(0, 20'000)) {}
 
     void Tick() {
         if (_ticksLeft-- != 0) {
@@ -86,10 +86,11 @@ void BeVictim(const Plan& plan) {
     SetClock(play, plan.count, 0);
     play.Game();
     Engine::FileSystem::Current() = std::make_shared<Witness>(fuse);
-    for (Monkey monkey(play, plan.seed);; fuse.Tick()) {
+    for (Monkey monkey(play, plan.seed);;) {
         monkey.Read();
-        // Which makes the game save its place.
-        if (monkey.Steps() % 5 == 0) {
+        // A pause makes the game save its place.
+        if (monkey.Steps() % 4 == 0) {
+            fuse.Tick();
             Tools::SetPaused(play, true);
             Tools::SetPaused(play, false);
         }

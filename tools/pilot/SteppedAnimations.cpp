@@ -10,6 +10,8 @@ SteppedAnimations::SteppedAnimations() {
     _endless.setEndValue(1);
     _endless.setLoopCount(-1);
     _endless.start();
+    // The first tick may count real time, so it is spent before anything else moves.
+    Advance(0);
 }
 
 SteppedAnimations::~SteppedAnimations() {

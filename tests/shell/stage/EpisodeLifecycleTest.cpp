@@ -77,6 +77,17 @@ TEST_F(EpisodeLifecycle, WhatTheSaveNamesAndTheStoryLacksFallsBack) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(EpisodeLifecycle, ASaveInABlockThatWasRenamedPlaysFromTheBeginningAndIsNotChargedAgain) {
+    const int energy = Currency().Energy();
+    Progress().currentEpisodeOpening = true;
+    Record().savedBlock = "MainAsItWasCalled";
+    Record().savedCommand = 203;
+    Enter();
+    EXPECT_EQ(Line(), "one");
+    EXPECT_EQ(Next(), "brave 2");
+    EXPECT_EQ(Currency().Energy(), energy);
+}
+
 TEST_F(EpisodeLifecycle, ALaterEpisodeCarriesStatsIntoTheFlowchartAndTheSlot) {
     Progress().seasonProgress = 1;
     Record().variables.push_back({"Courage", "5", SerializedVariable::IntegerType});
