@@ -82,6 +82,8 @@ TEST(Texts, HaveEveryKeyThatTheSourcesSpellOut) {
             }
         }
     }
+    // These travel in variables and have no topic.
+    keys += {"Choice", "Coins", "Current", "Exit", "GG", "HighGraphic", "LowGraphic", "Play"};
     keys.removeDuplicates();
     keys.removeAll("Info"); // It names a kind of modal.
 

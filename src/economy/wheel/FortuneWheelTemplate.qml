@@ -25,6 +25,8 @@ PopupFrame {
         objectName: "freeSpin"
         width: parent.width
         enabled: popup.self.freeSpin
+        // The countdown is there to be read.
+        opacity: enabled ? 1 : popup.self.adsTimer ? 0.8 : 0.45
         iconName: popup.self.adsTimer ? "clock" : "ads"
         kind: popup.self.adsTimer ? TextButton.Secondary : TextButton.Primary
         text: popup.self.adsTimer ? qsTr("FortuneWheel.FreeIn") + " " + popup.self.adsTimer : qsTr("FortuneWheel.Free")
