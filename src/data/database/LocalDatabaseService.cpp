@@ -1,5 +1,6 @@
 #include "data/database/LocalDatabaseService.h"
 
+#include "data/database/Retry.h"
 #include "data/storage/LocalFileHelper.h"
 #include "engine/async/Wait.h"
 #include "engine/files/FileSystem.h"
@@ -70,9 +71,8 @@ std::optional<int> DeleteNumbered(FileSystem& files, const QDir& folder, int sta
     return count;
 }
 
-Task<> PauseBeforeRetry(int retriesLeft) {
+void LogRetry(int retriesLeft) {
     Log::Warning("[LocalDB] Retrying (retries left: {0})", retriesLeft);
-    return Engine::Delay(IDatabaseService::RetrySeconds, Engine::TimeBase::Unscaled);
 }
 
 } // namespace
@@ -110,24 +110,27 @@ Task<RecordRead> LocalDatabaseService::GetData(QString path, RecordFactory creat
 
 Task<std::shared_ptr<SaveData>> LocalDatabaseService::GetOrCreateData(QString path, RecordFactory createDefaultData,
                                                                       int retryCount) {
-    for (;;) {
-        try {
-            auto record = co_await Load(path, createDefaultData);
-            if (!record) {
-                Log::Info("[LocalDB] No data at {0}, creating default", path);
-                co_await SetAside(GetFilePath(path));
-                record = createDefaultData();
-                co_await SetData(path, Engine::ToText(record->ToJson()), UsualRetries);
-            }
-            co_return record;
-        } catch (const Error& error) {
-            Log::Error("[LocalDB] Error at {0}: {1}", path, error.what());
+    const RetrySteps<std::shared_ptr<SaveData>> steps{
+        .attempt = [=, this] { return TryGetOrCreate(path, createDefaultData); },
+        .onRetry = LogRetry,
+        .onGiveUp = [] { Log::Warning("[LocalDB] Max retries reached, returning null"); },
+    };
+    return Retry(retryCount, steps);
+}
+
+Task<std::shared_ptr<SaveData>> LocalDatabaseService::TryGetOrCreate(QString path, RecordFactory createDefaultData) {
+    try {
+        auto record = co_await Load(path, createDefaultData);
+        if (!record) {
+            Log::Info("[LocalDB] No data at {0}, creating default", path);
+            co_await SetAside(GetFilePath(path));
+            record = createDefaultData();
+            co_await SetData(path, Engine::ToText(record->ToJson()), UsualRetries);
         }
-        if (retryCount < 1) {
-            Log::Warning("[LocalDB] Max retries reached, returning null");
-            co_return nullptr;
-        }
-        co_await PauseBeforeRetry(--retryCount);
+        co_return record;
+    } catch (const Error& error) {
+        Log::Error("[LocalDB] Error at {0}: {1}", path, error.what());
+        co_return nullptr;
     }
 }
 
@@ -153,23 +156,27 @@ Task<RawRead> LocalDatabaseService::GetRaw(QString path) {
 
 // Only a text that never reaches the disk is tried again, so a retry cannot land on a newer record.
 Task<bool> LocalDatabaseService::SetData(QString path, QString jsonData, int retryCount) {
-    for (;;) {
-        try {
-            const bool saved = co_await Store(path, jsonData);
-            if (saved) {
-                Log::Info("[LocalDB] Data saved at {0}", path);
-            }
-            co_return saved;
-        } catch (const Engine::Cancelled&) {
-            co_return false; // The run is ending, and the worker has written the file.
-        } catch (const Error& error) {
-            Log::Error("[LocalDB] SetData error at {0}: {1}", path, error.what());
+    const RetrySteps<std::optional<bool>> steps{
+        .attempt = [=, this] { return TrySet(path, jsonData); },
+        .onRetry = LogRetry,
+        .onGiveUp = [] { Log::Warning("[LocalDB] Max retries reached, failed to set data"); },
+    };
+    const std::optional<bool> saved = co_await Retry(retryCount, steps);
+    co_return saved.value_or(false);
+}
+
+Task<std::optional<bool>> LocalDatabaseService::TrySet(QString path, QString json) const {
+    try {
+        const bool saved = co_await Store(path, json);
+        if (saved) {
+            Log::Info("[LocalDB] Data saved at {0}", path);
         }
-        if (retryCount < 1) {
-            Log::Warning("[LocalDB] Max retries reached, failed to set data");
-            co_return false;
-        }
-        co_await PauseBeforeRetry(--retryCount);
+        co_return saved;
+    } catch (const Engine::Cancelled&) {
+        co_return false; // The run is ending, and the worker has written the file.
+    } catch (const Error& error) {
+        Log::Error("[LocalDB] SetData error at {0}: {1}", path, error.what());
+        co_return std::nullopt;
     }
 }
 

@@ -42,6 +42,10 @@ public:
 private:
     static void LogNoOp(const char* operation) { Engine::Log::Info("[LocalDB] {0} no-op", operation); }
 
+    /// One try each, which gives nothing after an error that is worth another.
+    Engine::Task<std::shared_ptr<SaveData>> TryGetOrCreate(QString path, RecordFactory createDefaultData);
+    Engine::Task<std::optional<bool>> TrySet(QString path, QString json) const;
+
     Engine::Task<std::shared_ptr<SaveData>> Load(QString path, RecordFactory createDefaultData) const;
     Engine::Future<bool> Store(const QString& path, const QString& json) const;
 

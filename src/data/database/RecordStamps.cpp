@@ -1,5 +1,6 @@
 #include "data/database/RecordStamps.h"
 
+#include "engine/core/FlagText.h"
 #include "engine/core/Log.h"
 
 namespace Data {
@@ -23,7 +24,7 @@ Engine::DateTime GetLastModified(const QString& stamp, const QString& recordName
 bool IsServerNewer(const QString& localStamp, const QString& serverStamp, const QString& recordName) {
     const auto local = GetLastModified(localStamp, recordName);
     const bool isNewer = GetLastModified(serverStamp, recordName) >= local;
-    Log::Info("[IsServerNewer] Server is newer: {0}", isNewer ? "True" : "False");
+    Log::Info("[IsServerNewer] Server is newer: {0}", Engine::FlagText(isNewer));
     return isNewer;
 }
 

@@ -1,8 +1,5 @@
 #include "data/database/RecordWriter.h"
 
-#include "data/database/IDatabaseService.h"
-#include "engine/async/Wait.h"
-
 namespace Data {
 
 Engine::Future<bool> RecordWriter::Write(const QString& path, int retryCount, Steps steps) {
@@ -16,18 +13,19 @@ Engine::Future<bool> RecordWriter::Write(const QString& path, int retryCount, St
 }
 
 Engine::Task<bool> RecordWriter::Run(QString path, int retryCount, Steps steps, std::uint64_t number) {
-    while (!co_await steps.attempt()) {
-        if (retryCount-- < 1) {
-            steps.onGiveUp();
-            co_return false;
+    std::optional<Engine::Future<bool>> newerWrite;
+    steps.attempt = [&, attempt = steps.attempt] {
+        if (const Newest& newest = _newest.at(path); newest.number != number) {
+            newerWrite = newest.result;
+            return Engine::AsTask(Engine::Ready(true)); // Ends the retries.
         }
-        steps.onRetry(retryCount);
-        co_await Engine::Delay(IDatabaseService::RetrySeconds, Engine::TimeBase::Unscaled);
-        if (const Newest newest = _newest.at(path); newest.number != number) {
-            co_return co_await newest.result;
-        }
+        return attempt();
+    };
+    const bool saved = co_await Retry(retryCount, steps);
+    if (newerWrite) {
+        co_return co_await *newerWrite;
     }
-    co_return true;
+    co_return saved;
 }
 
 } // namespace Data

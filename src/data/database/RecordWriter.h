@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/database/Retry.h"
 #include "engine/async/Event.h"
-#include "engine/async/Task.h"
 
 #include <map>
 
@@ -12,12 +12,7 @@ namespace Data {
 /// Every write of the back-end has to pass through here, those without retries too.
 class RecordWriter {
 public:
-    struct Steps {
-        /// One try; false asks for another. It logs its own failure.
-        std::function<Engine::Task<bool>()> attempt;
-        std::function<void(int retriesLeft)> onRetry = [](int) {};
-        Engine::Action onGiveUp = [] {};
-    };
+    using Steps = RetrySteps<bool>;
 
     Engine::Future<bool> Write(const QString& path, int retryCount, Steps steps);
 

@@ -3,6 +3,7 @@
 #include "data/records/DataKeys.h"
 #include "data/server/TokenRequester.h"
 #include "engine/async/Wait.h"
+#include "engine/core/FlagText.h"
 #include "engine/json/JsonText.h"
 #include "platform/database/IRealtimeDatabase.h"
 
@@ -69,18 +70,23 @@ Task<RecordRead> CloudDatabaseService::GetData(QString path, RecordFactory creat
 
 Task<std::shared_ptr<SaveData>> CloudDatabaseService::GetOrCreateData(QString path, RecordFactory createDefaultData,
                                                                       int retryCount) {
-    for (;;) {
-        try {
-            co_return co_await ReadRecord(path, createDefaultData);
-        } catch (const Error& error) {
-            Log::Error("[Firebase] Error at {0}: {1}", path, error.what());
-        }
-        if (retryCount < 1) {
-            Log::Warning("[Firebase] Max retries reached at {0}, returning default data.", path);
-            co_return nullptr;
-        }
-        Log::Warning("[Firebase] Retrying GetOrCreateData at {0} (retries left: {1})", path, --retryCount);
-        co_await Engine::Delay(RetrySeconds, Engine::TimeBase::Unscaled);
+    const RetrySteps<std::shared_ptr<SaveData>> steps{
+        .attempt = [=, this] { return TryReadRecord(path, createDefaultData); },
+        .onRetry =
+            [=](int left) {
+                Log::Warning("[Firebase] Retrying GetOrCreateData at {0} (retries left: {1})", path, left);
+            },
+        .onGiveUp = [=] { Log::Warning("[Firebase] Max retries reached at {0}, returning default data.", path); },
+    };
+    return Retry(retryCount, steps);
+}
+
+Task<std::shared_ptr<SaveData>> CloudDatabaseService::TryReadRecord(QString path, RecordFactory createDefaultData) {
+    try {
+        co_return co_await ReadRecord(path, createDefaultData);
+    } catch (const Error& error) {
+        Log::Error("[Firebase] Error at {0}: {1}", path, error.what());
+        co_return nullptr;
     }
 }
 
@@ -142,7 +148,7 @@ Task<> CloudDatabaseService::SaveHandler(QString path, QString jsonData) {
 void CloudDatabaseService::RegisterEvent() {
     DeregisterEvent();
     const auto receive = [this](const Json& record) {
-        for (const char* field : PlayerDataPushes::Fields) {
+        for (const auto& [field, handler] : PlayerDataPushes::ValueChangeHandlers) {
             Pushes().Receive(field, Engine::Member(record, field));
         }
     };
@@ -152,7 +158,7 @@ void CloudDatabaseService::RegisterEvent() {
 
 void CloudDatabaseService::RegisterConnectionHandler(std::function<void(bool)> callback) {
     DeregisterConnectionHandler();
-    _connectionCallback = std::move(callback);
+    ServerDatabaseService::RegisterConnectionHandler(std::move(callback));
     _database.OnConnectedChanged.Subscribe(_connectionListener, [this](bool up) { HandleConnectionChanged(up); });
     HandleConnectionChanged(_database.IsConnected());
 }
@@ -200,10 +206,8 @@ void CloudDatabaseService::HandleConnectionChanged(bool connected) {
     if (std::exchange(_connectionState, connected) == connected) {
         return;
     }
-    Log::Info("[CloudDatabaseService] Connection status changed: {0}", connected ? "True" : "False");
-    if (const auto report = _connectionCallback) {
-        report(connected);
-    }
+    Log::Info("[CloudDatabaseService] Connection status changed: {0}", Engine::FlagText(connected));
+    ReportConnection(connected);
 }
 
 } // namespace Data

@@ -38,12 +38,13 @@ private:
     Engine::Task<> WriteText(QString node, QString json) override;
 
     Engine::Task<std::shared_ptr<SaveData>> ReadRecord(QString path, RecordFactory createDefaultData);
+    /// Null after a failure, which is logged.
+    Engine::Task<std::shared_ptr<SaveData>> TryReadRecord(QString path, RecordFactory createDefaultData);
     void HandleConnectionChanged(bool connected);
 
     Platform::IRealtimeDatabase& _database;
     bool _initialized = false;
     bool _connectionState = false;
-    std::function<void(bool)> _connectionCallback;
     Engine::Owner _playerListener;
     Engine::Owner _connectionListener;
 };

@@ -39,10 +39,10 @@ DataServerConnection::~DataServerConnection() = default;
 
 void DataServerConnection::Open() {
     _webSocket = _sockets.Create(_url);
-    _webSocket->OnMessage.Subscribe(_owner, [this](const QString& text) { Receive(text); });
+    _webSocket->OnMessage.Subscribe(_owner, [this](const QString& text) { OnMessageReceived(text); });
     _webSocket->OnOpen.Subscribe(_owner, [this] { OnConnectionChanged.Raise(true); });
-    _webSocket->OnClose.Subscribe(_owner, [this] { Lose(true); });
-    _webSocket->OnError.Subscribe(_owner, [this] { Lose(true); });
+    _webSocket->OnClose.Subscribe(_owner, [this] { CancelAllPendingRequests(true); });
+    _webSocket->OnError.Subscribe(_owner, [this] { CancelAllPendingRequests(true); });
     _webSocket->Connect();
 }
 
@@ -53,7 +53,7 @@ void DataServerConnection::Close() {
     }
     _webSocket.reset();
     _queue.clear();
-    Lose(wasUp);
+    CancelAllPendingRequests(wasUp);
 }
 
 bool DataServerConnection::IsOpen() const {
@@ -87,7 +87,7 @@ void DataServerConnection::DispatchMessageQueue() {
     std::ranges::for_each(std::exchange(_queue, {}), deliver);
 }
 
-void DataServerConnection::Receive(const QString& text) {
+void DataServerConnection::OnMessageReceived(const QString& text) {
     Reply message{text};
     try {
         message.frame = Engine::ParseJson(text);
@@ -120,9 +120,9 @@ void DataServerConnection::Deliver(const Reply& message) {
     }
 }
 
-void DataServerConnection::Lose(bool report) {
+void DataServerConnection::CancelAllPendingRequests(bool reportLoss) {
     const auto waiting = std::exchange(_pendingRequests, {});
-    if (report) {
+    if (reportLoss) {
         OnConnectionChanged.Raise(false);
     }
     for (const auto& [id, entry] : waiting) {

@@ -54,9 +54,10 @@ public:
 private:
     struct Request;
 
-    void Receive(const QString& text);
+    void OnMessageReceived(const QString& text);
     void Deliver(const Reply& message);
-    void Lose(bool report);
+    /// A loss is reported before the requests fail, so that whoever waited for one finds the connection down.
+    void CancelAllPendingRequests(bool reportLoss);
     std::shared_ptr<Request> RequestOf(const Reply& message) const;
 
     Platform::IWebSocketFactory& _sockets;

@@ -5,8 +5,28 @@
 #include "engine/json/JsonText.h"
 
 namespace Data {
+namespace {
 
 using Engine::Json;
+
+/// In memory only, and not before the login has loaded the record.
+template <class T>
+void SetInPlayerData(T PlayerData::* member, T value) {
+    if (PlayerData* player = Player::Instance().playerData.get()) {
+        player->*member = std::move(value);
+    }
+}
+
+} // namespace
+
+const std::array<PlayerDataPushes::ValueChangeHandler, 6> PlayerDataPushes::ValueChangeHandlers{{
+    {"lastAdRefillTime", &PlayerDataPushes::WatchAd_ValueChanged},
+    {"lastSplinAd", &PlayerDataPushes::LastSplinAd},
+    {"lastRewardDay", &PlayerDataPushes::LastRewardDay_ValueChanged},
+    {"lastDailyReward", &PlayerDataPushes::LastDailyReward_ValueChanged},
+    {"coins", &PlayerDataPushes::Coins_ValueChanged},
+    {"energy", &PlayerDataPushes::Energy_ValueChanged},
+}};
 
 PlayerDataPushes::PlayerDataPushes(ICurrencyService& currencyService, Rules rules)
     : _currencyService(currencyService), _rules(rules) {}
@@ -15,19 +35,24 @@ void PlayerDataPushes::Receive(const QString& name, const Json& value) {
     Field& field = _fields[name];
     const bool isBalance = name == "coins" || name == "energy";
     const bool skipped = !field.pushed && (isBalance ? _rules.skipFirstBalances : value == field.read);
-    if (IsNews(field, value) && !skipped && !value.is_null()) {
-        Apply(name, value);
+    if (!IsNews(field, value) || skipped || value.is_null()) {
+        return;
+    }
+    for (const ValueChangeHandler& row : ValueChangeHandlers) {
+        if (name == row.field) {
+            (this->*row.handler)(value);
+        }
     }
 }
 
 void PlayerDataPushes::NoteRead(const Json& record) {
-    for (const char* name : Fields) {
+    for (const auto& [name, handler] : ValueChangeHandlers) {
         _fields[name].read = Engine::Member(record, name);
     }
 }
 
 std::shared_ptr<void> PlayerDataPushes::BeginWrite(const Json& record) {
-    for (const char* name : Fields) {
+    for (const auto& [name, handler] : ValueChangeHandlers) {
         Field& field = _fields[name];
         const Json& value = Engine::Member(record, name);
         if (!field.pushed) {
@@ -58,26 +83,33 @@ bool PlayerDataPushes::IsNews(Field& field, const Json& value) const {
     return (!before || *before != value) && field.expected.empty() && _writing.expired();
 }
 
-void PlayerDataPushes::Apply(const QString& field, const Json& value) const {
-    PlayerData* player = Player::Instance().playerData.get();
-    if (field == "coins") {
-        if (const auto coins = _rules.readCoins(value)) {
-            _currencyService.UpdateCoinsFromDB(*coins);
-        }
-    } else if (field == "energy") {
-        if (const auto energy = ReadInteger(value)) {
-            _currencyService.UpdateEnergyFromDB(*energy);
-        }
-    } else if (!player) {
-        return;
-    } else if (field == "lastRewardDay") {
-        player->lastRewardDay = ReadInteger(value).value_or(player->lastRewardDay);
-    } else if (field == "lastAdRefillTime") {
-        player->lastAdRefillTime = Engine::AsText(value);
-    } else if (field == "lastSplinAd") {
-        player->lastSplinAd = Engine::AsText(value);
-    } else if (field == "lastDailyReward") {
-        player->lastDailyReward = Engine::AsText(value);
+void PlayerDataPushes::WatchAd_ValueChanged(const Json& value) const {
+    SetInPlayerData(&PlayerData::lastAdRefillTime, Engine::AsText(value));
+}
+
+void PlayerDataPushes::LastSplinAd(const Json& value) const {
+    SetInPlayerData(&PlayerData::lastSplinAd, Engine::AsText(value));
+}
+
+void PlayerDataPushes::LastRewardDay_ValueChanged(const Json& value) const {
+    if (const auto day = ReadInteger(value)) {
+        SetInPlayerData(&PlayerData::lastRewardDay, *day);
+    }
+}
+
+void PlayerDataPushes::LastDailyReward_ValueChanged(const Json& value) const {
+    SetInPlayerData(&PlayerData::lastDailyReward, Engine::AsText(value));
+}
+
+void PlayerDataPushes::Coins_ValueChanged(const Json& value) const {
+    if (const auto coins = _rules.readCoins(value)) {
+        _currencyService.UpdateCoinsFromDB(*coins);
+    }
+}
+
+void PlayerDataPushes::Energy_ValueChanged(const Json& value) const {
+    if (const auto energy = ReadInteger(value)) {
+        _currencyService.UpdateEnergyFromDB(*energy);
     }
 }
 

@@ -14,8 +14,12 @@ class ICurrencyService;
 /// late; those are recognised, so that a push never undoes a newer write.
 class PlayerDataPushes {
 public:
-    static constexpr std::array Fields{"lastAdRefillTime", "lastSplinAd", "lastRewardDay",
-                                       "lastDailyReward",  "coins",       "energy"};
+    struct ValueChangeHandler {
+        const char* field;
+        void (PlayerDataPushes::*handler)(const Engine::Json&) const;
+    };
+    /// The fields that are pushed, in the order in which they are subscribed to.
+    static const std::array<ValueChangeHandler, 6> ValueChangeHandlers;
 
     struct Rules {
         /// The first coins and the first energy are what the login has loaded already.
@@ -47,7 +51,13 @@ private:
     };
 
     bool IsNews(Field& field, const Engine::Json& value) const;
-    void Apply(const QString& field, const Engine::Json& value) const;
+
+    void WatchAd_ValueChanged(const Engine::Json& value) const;
+    void LastSplinAd(const Engine::Json& value) const;
+    void LastRewardDay_ValueChanged(const Engine::Json& value) const;
+    void LastDailyReward_ValueChanged(const Engine::Json& value) const;
+    void Coins_ValueChanged(const Engine::Json& value) const;
+    void Energy_ValueChanged(const Engine::Json& value) const;
 
     ICurrencyService& _currencyService;
     Rules _rules;

@@ -45,6 +45,17 @@ Task<bool> ServerDatabaseService::SetData(QString path, QString jsonData, int re
     co_return co_await _writer.Write(path, retryCount, steps);
 }
 
+void ServerDatabaseService::RegisterConnectionHandler(std::function<void(bool)> callback) {
+    _connectionCallback = std::move(callback);
+}
+
+void ServerDatabaseService::ReportConnection(bool isConnected) const {
+    // A copy, since the callback may replace itself.
+    if (const auto report = _connectionCallback) {
+        report(isConnected);
+    }
+}
+
 Engine::Future<bool> ServerDatabaseService::WriteOnce(const QString& path, const QString& json, WriteLog log) {
     return _writer.Write(path, 0, {.attempt = [=, this] { return TryWrite(path, json, log); }});
 }

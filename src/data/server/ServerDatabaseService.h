@@ -11,6 +11,7 @@ class ServerDatabaseService : public IDatabaseService {
 public:
     Engine::Task<bool> MigrateData() final;
     Engine::Task<bool> SetData(QString path, QString jsonData, int retryCount) final;
+    void RegisterConnectionHandler(std::function<void(bool)> callback) override;
 
 protected:
     struct Wording {
@@ -31,6 +32,7 @@ protected:
     static QString NodeOfUser(const QString& userID) { return "users/" + userID; }
     QString NodeOf(const QString& path) const { return NodeOfUser(_userID) + '/' + path; }
     PlayerDataPushes& Pushes() { return _pushes; }
+    void ReportConnection(bool isConnected) const;
 
     /// The lines that end a write. They are given the data key, and the second one the error's message too.
     struct WriteLog {
@@ -51,6 +53,7 @@ private:
     QString _userID;
     Wording _wording;
     PlayerDataPushes _pushes;
+    std::function<void(bool)> _connectionCallback;
     RecordWriter _writer;
 };
 

@@ -1,6 +1,5 @@
 // The reads and writes of WebSocketDatabaseService.
 #include "data/server/WebSocketDatabaseService.h"
-#include "engine/async/Wait.h"
 
 namespace Data {
 namespace {
@@ -16,6 +15,11 @@ QString TypeName(const Json& value) {
     }
     const QString name = value.type_name();
     return name.front().toUpper() + name.mid(1);
+}
+
+Task<std::shared_ptr<SaveData>> RecordOf(Task<RecordRead> reading) {
+    const RecordRead read = co_await reading;
+    co_return read.data;
 }
 
 } // namespace
@@ -45,13 +49,10 @@ Task<RecordRead> WebSocketDatabaseService::GetData(QString path, RecordFactory c
 
 Task<std::shared_ptr<SaveData>> WebSocketDatabaseService::GetOrCreateData(QString path, RecordFactory createDefaultData,
                                                                           int retryCount) {
-    for (;; --retryCount) {
-        const RecordRead read = co_await GetData(path, createDefaultData);
-        if (read.data || retryCount < 1) {
-            co_return read.data;
-        }
-        co_await Engine::Delay(RetrySeconds, Engine::TimeBase::Unscaled);
-    }
+    const RetrySteps<std::shared_ptr<SaveData>> steps{
+        .attempt = [=, this] { return RecordOf(GetData(path, createDefaultData)); },
+    };
+    return Retry(retryCount, steps);
 }
 
 Task<RawRead> WebSocketDatabaseService::GetRaw(QString path) {

@@ -3,6 +3,7 @@
 #include "data/records/DataKeys.h"
 #include "data/server/TokenRequester.h"
 #include "engine/async/Wait.h"
+#include "engine/core/FlagText.h"
 #include "engine/json/JsonText.h"
 #include "platform/Endpoints.h"
 #include "platform/account/IPlayerAccount.h"
@@ -84,7 +85,7 @@ Task<Json> WebSocketDatabaseService::AuthFrame() {
 
 void WebSocketDatabaseService::RegisterEvent() {
     DeregisterEvent();
-    for (const char* field : PlayerDataPushes::Fields) {
+    for (const auto& [field, handler] : PlayerDataPushes::ValueChangeHandlers) {
         if (_connection.IsOpen()) {
             RegisterValueChanged(field);
         } else {
@@ -130,13 +131,9 @@ void WebSocketDatabaseService::HandlePush(const QString& path, const Json& value
     }
 }
 
-void WebSocketDatabaseService::RegisterConnectionHandler(std::function<void(bool)> callback) {
-    _connectionCallback = std::move(callback);
-}
-
 void WebSocketDatabaseService::Dispose() {
     CleanupWebSocket();
-    _connectionCallback = nullptr;
+    RegisterConnectionHandler({});
 }
 
 void WebSocketDatabaseService::InitializeWebSocket() {
@@ -154,7 +151,7 @@ void WebSocketDatabaseService::HandleConnectionChanged(bool isConnected) {
     if (isConnected == _connectionState) {
         return;
     }
-    Log::Info("[WebSocket] Connection status changed: {0}", isConnected ? "True" : "False");
+    Log::Info("[WebSocket] Connection status changed: {0}", Engine::FlagText(isConnected));
     if (isConnected) {
         _owner.Start(Reauthenticate());
     } else {
@@ -166,7 +163,7 @@ void WebSocketDatabaseService::HandleConnectionChanged(bool isConnected) {
 Task<> WebSocketDatabaseService::Reauthenticate() {
     Log::Info("[WebSocket] Re-authenticating after reconnect...");
     const bool signedIn = co_await SignIn();
-    Log::Info("[WebSocket] Re-auth result: {0}", signedIn ? "True" : "False");
+    Log::Info("[WebSocket] Re-auth result: {0}", Engine::FlagText(signedIn));
     if (signedIn) {
         RegisterEvent();
     }
@@ -175,9 +172,7 @@ Task<> WebSocketDatabaseService::Reauthenticate() {
 
 void WebSocketDatabaseService::Report(bool isConnected) {
     _connectionState = isConnected;
-    if (const auto report = _connectionCallback) {
-        report(isConnected);
-    }
+    ReportConnection(isConnected);
 }
 
 } // namespace Data

@@ -37,7 +37,6 @@ public:
     void RegisterValueChanged(const QString& field);
     void DeregisterValueChanged(const QString& field);
 
-    void RegisterConnectionHandler(std::function<void(bool)> callback) override;
     /// Closes the connection.
     void DeregisterConnectionHandler() override { CleanupWebSocket(); }
     void GoOnline() override { InitializeWebSocket(); }
@@ -79,7 +78,6 @@ private:
     QStringList _subscribedFields;
     /// True at first, so that the first connection is signed in by the login and not as a reconnection.
     bool _connectionState = true;
-    std::function<void(bool)> _connectionCallback;
     Engine::Owner _owner;
 };
 

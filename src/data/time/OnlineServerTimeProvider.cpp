@@ -28,7 +28,7 @@ Task<QString> OnlineServerTimeProvider::GetServerTimeAsync() {
 }
 
 Task<QString> OnlineServerTimeProvider::GetLocalTimeAsync() {
-    co_return (co_await GetServerTime()).ToLocal().Format("yyyy-MM-dd'T'HH:mm:ss");
+    co_return (co_await GetPlayerLocalTime()).Format("yyyy-MM-dd'T'HH:mm:ss");
 }
 
 void OnlineServerTimeProvider::UpdateTime() {
@@ -42,6 +42,10 @@ Task<DateTime> OnlineServerTimeProvider::GetServerTime() {
         co_await InitializeServerTime();
     }
     co_return DateTime::UtcNow() - *_serverTimeOffset;
+}
+
+Task<DateTime> OnlineServerTimeProvider::GetPlayerLocalTime() {
+    co_return (co_await GetServerTime()).ToLocal();
 }
 
 Task<> OnlineServerTimeProvider::InitializeServerTime() {

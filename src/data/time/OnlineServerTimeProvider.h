@@ -24,6 +24,7 @@ public:
 
 private:
     Engine::Task<Engine::DateTime> GetServerTime();
+    Engine::Task<Engine::DateTime> GetPlayerLocalTime();
     Engine::Task<> InitializeServerTime();
     Engine::Task<> UpdateTimeOffset();
     Engine::Task<Engine::DateTime> FetchFromCloud();

@@ -1,5 +1,6 @@
 #include "engine/world/WorldObject.h"
 
+#include "engine/scene/Nesting.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ QMatrix4x4 WorldObject::LocalToWorld() const {
 }
 
 void WorldObject::SetParent(SceneObject& parent) {
+    RequireRoomBelow(parent, *this);
     const QVector3D position = Position();
     const QQuaternion rotation = Rotation();
     if (SceneManager::Move(*this, parent)) {

@@ -1,6 +1,7 @@
 #include "shell/settings/Settings.h"
 
 #include "data/settings/SettingsManager.h"
+#include "engine/core/FlagText.h"
 #include "engine/core/Runtime.h"
 #include "shell/settings/MenuSettings.h"
 #include "story/audio/MusicManager.h"
@@ -44,7 +45,7 @@ void Settings::SetMusicVolume(bool on) {
 void Settings::InstantTextValueChanged(bool on) {
     SettingsManager::SettingsData().instantText = on;
     OnTextSpeedChange().Raise(on);
-    Engine::Log::Info("InstantTextValueChanged: {0}", on ? "True" : "False");
+    Engine::Log::Info("InstantTextValueChanged: {0}", Engine::FlagText(on));
     Q_EMIT changed();
 }
 

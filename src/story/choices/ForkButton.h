@@ -10,7 +10,7 @@ class ForkButton : public Ui::Widget {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the menu")
-    Q_PROPERTY(QString text READ Text NOTIFY contentChanged)
+    Q_PROPERTY(QString text READ ForkText NOTIFY contentChanged)
     Q_PROPERTY(QString priceText READ PriceText NOTIFY contentChanged)
     Q_PROPERTY(QVariantMap sprites READ Sprites NOTIFY contentChanged)
     Q_PROPERTY(bool interactable READ IsInteractable NOTIFY contentChanged)
@@ -34,7 +34,7 @@ public:
         SetInteractable(true);
     }
 
-    QString Text() const { return _content.text; }
+    QString ForkText() const { return _content.text; }
     QString PriceText() const { return _content.priceText; }
     QVariantMap Sprites() const { return _content.sprites; }
     bool IsInteractable() const { return _content.interactable && !_held; }

@@ -34,6 +34,10 @@ void Say::OnEnter() {
     const QString text = flowchart.SubstituteVariables(Translate(_storyText.key));
     Engine::Log::Info("[Say] {0}", _storyText.key);
     SetSavePoint(*this);
+    SetupDialog(flowchart, text);
+}
+
+void Say::SetupDialog(const Flowchart& flowchart, const QString& text) {
     if (!_waitForClick) {
         MenuDialog::GetMenuDialog().OptionAlreadyChosen = false;
     }

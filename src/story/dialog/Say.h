@@ -28,6 +28,8 @@ public:
 
 private:
     void OnEnter() override;
+    /// Has the speaker enter, and then writes the line.
+    void SetupDialog(const Flowchart& flowchart, const QString& text);
     Engine::Action DrawAction(const Character& character) const;
     void Write(SayDialog* dialog, const QString& characterName, const QString& text);
 

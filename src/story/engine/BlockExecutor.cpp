@@ -1,6 +1,7 @@
 #include "story/engine/BlockExecutor.h"
 
 #include "engine/async/Wait.h"
+#include "engine/core/FlagText.h"
 #include "engine/core/Runtime.h"
 #include "story/engine/Flowchart.h"
 #include "story/engine/Signals.h"
@@ -155,7 +156,7 @@ Command* BlockExecutor::NextCommand() {
     int index = std::exchange(_jumpToCommandIndex, Waiting);
     if (index == StopRequest) {
         Log::Info("[BlockExecutor] Command requested stop with index {0}. Flowchart.Revert = {1}", index,
-                  reversing ? "True" : "False");
+                  Engine::FlagText(reversing));
         index = -1;
     }
     const int direction = reversing ? -1 : 1;

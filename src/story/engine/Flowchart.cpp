@@ -1,6 +1,7 @@
 #include "story/engine/Flowchart.h"
 
 #include "engine/async/Wait.h"
+#include "engine/core/FlagText.h"
 #include "engine/core/Runtime.h"
 #include "story/playflow/IPlayFlowController.h"
 
@@ -113,8 +114,8 @@ bool Flowchart::IsFastMode() const {
 }
 
 void Flowchart::LogSet(const char* property, bool value) const {
-    Log::Info("[Flowchart.{0} SET] Value: {1}, Controller: {2}", property, value ? "True" : "False",
-              _playFlow ? "True" : "False");
+    Log::Info("[Flowchart.{0} SET] Value: {1}, Controller: {2}", property, Engine::FlagText(value),
+              Engine::FlagText(_playFlow != nullptr));
 }
 
 void Flowchart::SetRevert(bool revert) {

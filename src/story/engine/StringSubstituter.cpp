@@ -8,6 +8,9 @@
 namespace Narrex {
 namespace {
 
+/// A marker, with its key as the first capture.
+constexpr auto SubstituteVariableRegexString = R"(\{\$(.*?)\})";
+
 /// A value that holds its own marker multiplies with each pass.
 constexpr qsizetype MaxLength = 100'000;
 
@@ -43,7 +46,7 @@ QString StringSubstituter::SubstituteStrings(QString text) const {
 }
 
 bool ReplaceMarkers(QString& text, const std::function<std::optional<QString>(const QString&)>& valueOf) {
-    static const QRegularExpression marker(R"(\{\$(.*?)\})");
+    static const QRegularExpression marker(SubstituteVariableRegexString);
     if (!text.contains(u"{$")) {
         return false;
     }

@@ -10,7 +10,7 @@ constexpr double RewindNextClickDelay = 1;
 } // namespace
 
 SetAutoClick::SetAutoClick(bool rewindBlocked, bool oneStepBackBlocked, IPlayFlowController& playbackController)
-    : _playbackController(playbackController), _rewindBlocked(rewindBlocked), _oneStepBackBlocked(oneStepBackBlocked) {
+    : _playbackController(playbackController), _blockFlags{rewindBlocked, oneStepBackBlocked} {
     UpdateButtonStates(playbackController.CurrentMode());
 }
 
@@ -34,26 +34,27 @@ void SetAutoClick::Press(Button button) {
 
 void SetAutoClick::UpdateButtonStates(PlayFlowMode mode) {
     _currentMode = mode;
-    const Button active = ActiveButton();
-    const bool reversing = active == OneStepBack || active == Rewind;
-    _interactable = {
-        active != Manual,
-        active != Auto && !reversing,
-        active != FastForward && !reversing,
-        active == Manual && !_oneStepBackBlocked,
-        (active == Manual || reversing) && !_oneStepBackBlocked && !_rewindBlocked,
-    };
-    Q_EMIT changed();
+    _interactable[Manual] = ActiveButton() != Manual;
+    _interactable[Auto] = ActiveButton() != Auto && !IsReversing();
+    _interactable[FastForward] = ActiveButton() != FastForward && !IsReversing();
+    ApplyBlockState();
 }
 
 void SetAutoClick::UpdateRewind(bool blocked) {
-    _rewindBlocked = blocked;
-    UpdateButtonStates(_currentMode);
+    _blockFlags.rewind = blocked;
+    ApplyBlockState();
 }
 
 void SetAutoClick::UpdateOnOneStepBack(bool blocked) {
-    _oneStepBackBlocked = blocked;
-    UpdateButtonStates(_currentMode);
+    _blockFlags.oneStepBack = blocked;
+    ApplyBlockState();
+}
+
+void SetAutoClick::ApplyBlockState() {
+    const bool manual = ActiveButton() == Manual;
+    _interactable[OneStepBack] = manual && !_blockFlags.oneStepBack;
+    _interactable[Rewind] = (manual || IsReversing()) && !_blockFlags.oneStepBack && !_blockFlags.rewind;
+    Q_EMIT changed();
 }
 
 } // namespace Narrex

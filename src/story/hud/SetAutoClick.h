@@ -33,11 +33,20 @@ Q_SIGNALS:
     void changed();
 
 private:
+    struct RewindBlockFlags {
+        bool rewind = false;
+        bool oneStepBack = false;
+    };
+
+    /// Decides about the two buttons that lead backwards.
+    void ApplyBlockState();
+    bool IsReversing() const { return ActiveButton() == OneStepBack || ActiveButton() == Rewind; }
+
     IPlayFlowController& _playbackController;
     PlayFlowMode _currentMode = PlayFlowMode::ManualForward;
-    bool _rewindBlocked;
-    bool _oneStepBackBlocked;
-    QList<bool> _interactable;
+    RewindBlockFlags _blockFlags;
+    /// By button.
+    QList<bool> _interactable = QList<bool>(Rewind + 1, false);
     double _lastRewindClickTime = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "data/records/Player.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/Nesting.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/system/ISystemApps.h"
 #include "story/engine/Flowchart.h"
@@ -70,17 +71,23 @@ class SpawnObject final : public InstantCommand {
     }
 
     void Act() override {
-        const auto* source = dynamic_cast<Engine::WorldObject*>(_sourceObject.Value().Get());
-        if (!source) {
-            return;
+        if (const auto* source = dynamic_cast<Engine::WorldObject*>(_sourceObject.Value().Get())) {
+            try {
+                Spawn(*source);
+            } catch (const Engine::Error& error) {
+                Log::Error("{0}: {1}", GetLocationIdentifier(), error.what());
+            }
         }
+    }
+
+    void Spawn(const Engine::WorldObject& source) {
         Engine::SceneObject* chosen = _parentTransform.Value().Get();
         Engine::SceneObject& parent = chosen ? *chosen : *Detail::SceneRootOf(&GetFlowchart());
         if (Detail::SceneRootOf(&parent)->FindAll<Engine::WorldObject>().size() >= MaxObjects) {
-            Log::Error("{0}: the scene is full, with {1} objects.", GetLocationIdentifier(), MaxObjects);
-            return;
+            throw Engine::Error("the scene is full, with {0} objects.", MaxObjects);
         }
-        Engine::WorldObject& copy = parent.Attach(ObjectSpec::Copy(*source));
+        Engine::RequireRoomBelow(parent, source);
+        Engine::WorldObject& copy = parent.Attach(ObjectSpec::Copy(source));
         if (_spawnAtSelf.Value()) {
             copy.SetPosition({});
             copy.SetRotation({});

@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/files/Preferences.h"
+#include "engine/scene/Nesting.h"
 #include "story/scenery/Background.h"
 #include "tests/shell/stock/StockTest.h"
 
@@ -46,6 +47,25 @@ TEST_F(HostileEpisode, CannotFillTheMemoryByDoubling) {
     EXPECT_TRUE(Ends());
     EXPECT_TRUE(log.Contains("the scene is full"));
     EXPECT_LE(Chart().SubstituteVariables(QString("{$Echo}").repeated(1000)).size(), 100'000);
+}
+
+TEST_F(HostileEpisode, CannotNestObjectsWithoutEnd) {
+    // Each link is put below the one before it.
+    const int links = Engine::MaxNesting + 1;
+    QString commands;
+    for (int link = 0; link < links; ++link) {
+        episodeObjects.push_back({{"name", Engine::Format("Link{0}", link)}});
+        if (link > 0) {
+            commands += Engine::Format(R"(SetVariable "variable": "Place", "value": "Link{0}", "hide": true
+                TransformProperty "target": "Link{1}", "property": "Parent", "getOrSet": "Set", "inOutVar": "Place"{2})",
+                                       link - 1, link, '\n');
+        }
+    }
+    Run(commands + R"(SpawnObject "sourceObject": "Link0", "parentTransform": "Link1")");
+    EXPECT_TRUE(Ends());
+    EXPECT_THAT(log.Errors(), ElementsAre(Truly([](const QString& line) { return line.contains("cannot go below"); }),
+                                          Truly([](const QString& line) { return line.contains("SpawnObject"); })));
+    EXPECT_EQ(Object("Link0").FindAll<Engine::WorldObject>().size(), Engine::MaxNesting);
 }
 
 TEST_F(HostileEpisode, CannotSpoilTheMixWithANumberThatIsNone) {
