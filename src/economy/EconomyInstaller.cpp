@@ -13,8 +13,8 @@ namespace Economy {
 void BindAdsSystem(Engine::Container& container) {
     container.BindNamed<Platform::IAdNetwork, TestAdNetwork>("YandexAd");
     container.BindNamed<Platform::IAdNetwork, TestAdNetwork>("AppodealAd");
-    container.BindNamed<AdNetworkManager, YandexAdManager>("YandexAd");
-    container.BindNamed<AdNetworkManager, AppodealAdManager>("AppodealAd");
+    container.BindNamed<Platform::IAdManager, YandexAdManager>("YandexAd");
+    container.BindNamed<Platform::IAdManager, AppodealAdManager>("AppodealAd");
     container.BindSelfAndInterfaces<AdManagerProxy, Platform::IAdManager>();
 }
 

@@ -65,6 +65,14 @@ TEST_P(AdsByCountry, AnAdFinishesIsClosedOrFailsAndTheNextOneLoads) {
     EXPECT_TRUE(Ads().CheckAds());
 }
 
+TEST_F(AdNetworks, TheNamedManagersAreTheOnesBehindTheProxy) {
+    Data::SettingsManager::SettingsData().geoLocation = "RU";
+    Ads().CheckAds();
+    EXPECT_THAT(Hear(), ElementsAre("loaded"));
+    EXPECT_TRUE(Context().Resolve<Platform::IAdManager>("YandexAd").CheckAds());
+    EXPECT_FALSE(Context().Resolve<Platform::IAdManager>("AppodealAd").CheckAds());
+}
+
 TEST_F(AdNetworks, NoNetworkIsStartedWhileOffline) {
     auto& connectivity = Context().Resolve<Data::ConnectivityManager>();
     connectivity.ForceOfflineMode = true;

@@ -11,6 +11,7 @@
 #include "episodes/loading/LoadingScreen.h"
 #include "platform/ads/IAdManager.h"
 #include "ui/modal/ModalManager.h"
+#include "ui/modal/Prompts.h"
 
 namespace Accounts {
 namespace {
@@ -98,10 +99,7 @@ void AuthModeSelector::EnableOfflineMode() {
 }
 
 Task<bool> AuthModeSelector::ShowOfflineModal() {
-    const Engine::CompletionSource<bool> retry;
-    ModalManager::Show("Offline.PopUp", {{"Retry", [retry] { retry.SetResult(true); }},
-                                         {"Offline", [retry] { retry.SetResult(false); }}});
-    co_return co_await retry.GetFuture();
+    return Ui::Ask("Offline.PopUp", "Retry", "Offline");
 }
 
 void AuthModeSelector::ShowNoInternetModal() {

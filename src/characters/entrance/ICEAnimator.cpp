@@ -13,8 +13,8 @@ using Narrex::Character;
 using Narrex::CharacterType;
 using State = ICEAnimation::State;
 
-constexpr ICEAnimation Normal{.timerIn = 0.3, .timerOut = 0.5, .timerStay = 0.225, .staged = true};
-constexpr ICEAnimation Simple{.timerIn = 0.1, .timerOut = 0.1, .timerStay = 0.1, .staged = false};
+constexpr ICEAnimation ICEAnimationNormal{.timerIn = 0.3, .timerOut = 0.5, .timerStay = 0.225, .staged = true};
+constexpr ICEAnimation ICEAnimationSimple{.timerIn = 0.1, .timerOut = 0.1, .timerStay = 0.1, .staged = false};
 
 constexpr double HideLastSeconds = 0.3;
 constexpr double OverlapDelay = 0.2;
@@ -41,7 +41,8 @@ void ICEAnimator::Show(Character& character, Engine::Action characterDraw, Engin
     DataOf(character);
     Interrupt();
     _nextCharacter = &character;
-    Begin(Invoke(&character, std::move(characterDraw), isFastMode ? Simple : Normal), std::move(onComplete));
+    Begin(Invoke(&character, std::move(characterDraw), isFastMode ? ICEAnimationSimple : ICEAnimationNormal),
+          std::move(onComplete));
 }
 
 void ICEAnimator::HideLast() {

@@ -1,5 +1,6 @@
 #include "characters/naming/NameChange.h"
 
+#include "characters/cast/RecordedNames.h"
 #include "characters/renderers/DialogElements.h"
 #include "data/records/CharacterData.h"
 #include "data/records/SerializedVariable.h"
@@ -14,7 +15,6 @@ namespace Characters {
 namespace {
 
 constexpr double FadeSeconds = 1;
-constexpr auto HeroName = "GG";
 
 /// Plates and lines translate keys, fill in markers and obey tags, and must do none of it to a typed name.
 QString Literal(const QString& typed) {

@@ -1,5 +1,6 @@
 #include "characters/outfit/DrawerCommands.h"
 
+#include "characters/cast/RecordedNames.h"
 #include "characters/drawers/ExtendedCharacter.h"
 #include "data/records/CharacterData.h"
 #include "story/dialog/Say.h"
@@ -32,10 +33,6 @@ constexpr Part Acessory{&ExtendedCharacter::TempAcessory, &CharacterElements::Ac
                         &CharacterData::tempAccessoryRef, "CharacterDrawer is not assigned for temporary Acessory"};
 constexpr Part AcessoryExtra{&ExtendedCharacter::TempAcessoryExtra, &CharacterElements::AccessoryExtra,
                              &CharacterData::tempAccessoryExtRef, Acessory.noDrawer};
-
-QString NameOrNone(const QString& name) {
-    return name.isEmpty() ? "none" : name;
-}
 
 /// Acts on a character's drawer and continues. Without a character or a drawer it only warns.
 class DrawerCommand : public Command {

@@ -13,13 +13,16 @@ namespace Characters {
 using enum Data::StoryAssetTypes;
 
 void UIHandler::OnCreated() {
-    AssetLogic& logic = Logic();
     for (const Narrex::OutfitSlot& part : Narrex::OutfitSlot::All()) {
-        AddAt<UICharacterButton>("slots", part.slot, logic.IsSlotOpen(part.slot));
+        AddAt<UICharacterButton>("slots", part.slot, Logic().IsSlotOpen(part.slot));
     }
     Add<Ui::SwipeDetector>(Ui::SwipeDetector::Paging);
     Ui::SwipeDetector::OnSidewaysSwipe(*this, [this](bool right) { right ? NextChoice() : PrevChoice(); });
+    InitializeLogic();
+}
 
+void UIHandler::InitializeLogic() {
+    AssetLogic& logic = Logic();
     logic.InitializeChoices();
     logic.Initialize();
     logic.OnCharacterSlotChange.Subscribe(*this, [this] { UpdateUIOnSlotChange(); });

@@ -43,6 +43,7 @@ protected:
 
 private:
     void OnCreated() override;
+    void InitializeLogic();
     void UpdateUIOnSlotChange();
 
     QUrl _background;

@@ -130,7 +130,7 @@ Task<> WatchAdLogic::OnRewarded(Ui::AdReport report) {
             Ui::ExplainMissedReward({.shown = report.shown});
         }
         co_await UpdateStateAsync();
-    } catch (const Engine::Error& error) {
+    } catch (const std::exception& error) {
         Engine::Log::Error("Reward handling failed: {0}", error.what());
     }
 }

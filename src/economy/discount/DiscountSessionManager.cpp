@@ -12,7 +12,7 @@ Engine::Task<int> DiscountSessionManager::LoadDiscount() {
         if (const auto value = co_await _store.Load(DiscountChecker::DiscountKey)) {
             _discountValue = (value->is_string() ? value->get<QString>() : Engine::ToText(*value)).toInt();
         }
-    } catch (const Engine::Error& error) {
+    } catch (const std::exception& error) {
         Engine::Log::Error("Ошибка при загрузке скидки: {0}", error.what());
     }
     co_return _discountValue;

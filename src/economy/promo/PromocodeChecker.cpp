@@ -41,8 +41,8 @@ Task<std::optional<PromocodeData>> PromocodeChecker::Check(QString code) {
         if (_account.IsSignedIn()) {
             co_return co_await _checker.CheckPromocode(code);
         }
-    } catch (const Engine::Error& error) {
-        Engine::Log::Warning("[Promocode] The check failed: {0}", error.what());
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("[PromocodeChecker] The check failed: {0}", error.what());
     }
     co_return std::nullopt;
 }

@@ -43,7 +43,7 @@ std::optional<PromocodeData> RemoteConfigPromocodeChecker::Find(const QString& p
         const Engine::Json value = Engine::ParseJson(_remoteConfig.GetJson(promocode, "null"));
         return Engine::FromJson<PromocodeData>(value, Engine::Reading::Strict);
     } catch (const Engine::JsonError& error) {
-        Engine::Log::Warning("[Promocode] '{0}' holds no grant: {1}", promocode, error.what());
+        Engine::Log::Warning("[RemoteConfigPromocodeChecker] '{0}' holds no grant: {1}", promocode, error.what());
         return std::nullopt;
     }
 }

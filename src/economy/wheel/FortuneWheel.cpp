@@ -100,7 +100,7 @@ Task<> FortuneWheel::WhileBusy(Task<> spin) {
     setProperty("busy", true);
     try {
         co_await spin;
-    } catch (const Engine::Error& error) {
+    } catch (const std::exception& error) {
         Engine::Log::Error("[FortuneWheel] {0}", error.what());
     }
     setProperty("busy", false);

@@ -3,7 +3,7 @@
 #include "data/records/Player.h"
 #include "data/records/SceneKeys.h"
 #include "data/records/StoryInfo.h"
-#include "engine/localization/Localization.h"
+#include "episodes/covers/EpisodeTitle.h"
 #include "episodes/delivery/ContentKeyTracker.h"
 #include "episodes/delivery/ContentServiceResolver.h"
 #include "episodes/delivery/IDownloadQueue.h"
@@ -12,8 +12,6 @@
 
 namespace Episodes {
 namespace {
-
-using Engine::Localization::Translate;
 
 constexpr auto Done = "DownloadMenu.Done";
 constexpr auto Failed = "DownloadMenu.Error";
@@ -31,9 +29,7 @@ DownloadMenu::DownloadMenu(Data::StoryID storyID, const Data::Story& story, Cont
       _downloadQueue(downloadQueue) {
     for (int season = 0; season < std::ssize(story.Seasons); ++season) {
         for (int episode = 0; episode < story.Seasons[season].EpisodesInRelease; ++episode) {
-            _episodes.push_back({season, episode,
-                                 Engine::Format("{0} {1} | {2} {3}", Translate("Episode"), episode + 1,
-                                                Translate("Season"), season + 1)});
+            _episodes.push_back({season, episode, EpisodeTitle(season, episode)});
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "episodes/lifecycle/EpisodeHandler.h"
 
+#include "characters/cast/RecordedNames.h"
 #include "characters/drawers/ExtendedCharacter.h"
 #include "data/records/EpisodeData.h"
 #include "data/records/Player.h"
@@ -23,8 +24,9 @@ namespace {
 using namespace Data;
 using namespace Narrex;
 using Characters::ExtendedCharacter;
+using Characters::HeroName;
+using Characters::NameOrNone;
 
-constexpr auto Hero = "GG";
 constexpr auto PlayerName = "{$Name}";
 constexpr double ViewFadeSeconds = 0.1;
 constexpr double MusicFadeSeconds = 1;
@@ -36,10 +38,6 @@ Found Checked(Found found, const char* kind, const QString& name) {
         Engine::Log::Warning("[EpisodeHandler] The saved {0} \"{1}\" is not in this scene.", kind, name);
     }
     return found;
-}
-
-QString RefOf(const QString& name) {
-    return name.isEmpty() ? "none" : name;
 }
 
 void Restore(ExtendedCharacter& drawer, const CharacterData& saved) {
@@ -163,15 +161,15 @@ void EpisodeHandler::SaveCharacterData(Character& character) {
              .drawElements = drawer->drawCharacterElements ? DrawElements::TRUE : DrawElements::FALSE,
              .characterElementsIndex = drawer->characterElementsIndex,
              .activeEmotionAtlas = drawer->ActiveEmotionAtlas,
-             .tempClothRef = RefOf(drawer->TempCloth.current.name),
-             .tempHairRef = RefOf(drawer->TempHair.current.name),
-             .tempAccessoryRef = RefOf(drawer->TempAcessory.current.name),
-             .tempAccessoryExtRef = RefOf(drawer->TempAcessoryExtra.current.name),
-             .tempFaceStyleRef = RefOf(drawer->TempFaceStyle.current.name)});
+             .tempClothRef = NameOrNone(drawer->TempCloth.current.name),
+             .tempHairRef = NameOrNone(drawer->TempHair.current.name),
+             .tempAccessoryRef = NameOrNone(drawer->TempAcessory.current.name),
+             .tempAccessoryExtRef = NameOrNone(drawer->TempAcessoryExtra.current.name),
+             .tempFaceStyleRef = NameOrNone(drawer->TempFaceStyle.current.name)});
     }
-    if (character.Name() == Hero && !_heroKeepsName) {
+    if (character.Name() == HeroName && !_heroKeepsName) {
         character.NameText = PlayerName;
-        CharacterData::SetName(Hero, PlayerName);
+        CharacterData::SetName(HeroName, PlayerName);
     }
 }
 

@@ -16,12 +16,14 @@ constexpr double MenuRetrySeconds = 1;
 
 } // namespace
 
-Engine::Task<> ContentScenes::LoadAsync(QString key) {
+Engine::Task<> ContentScenes::LoadAsync(QString key, Engine::Task<> beforeChange) {
     SceneManager& scenes = SceneManager::Current();
     if (scenes.IsRegistered(key)) {
+        co_await beforeChange;
         co_return co_await _owner.Start(Watch(key, scenes.Load(key)));
     }
     const Engine::AssetSet assets = co_await Fetch(key);
+    co_await beforeChange;
     const auto build = [this, key, assets](Engine::Scene& scene) { _builder.Build(scene, key, assets); };
     co_await _owner.Start(Watch(key, scenes.Load(key, build)));
 }

@@ -23,8 +23,9 @@ class ContentScenes {
 public:
     ContentScenes(Engine::ContentSystem& content, IStorySceneBuilder& builder) : _content(content), _builder(builder) {}
 
-    /// Fails, with the caller's scene still standing, when the files cannot be had.
-    Engine::Task<> LoadAsync(QString key);
+    /// Fails, with the caller's scene still standing, when the files cannot be had. `beforeChange` runs once they
+    /// are at hand, and is the last that the caller's scene gets to do.
+    Engine::Task<> LoadAsync(QString key, Engine::Task<> beforeChange = Engine::AsTask(Engine::Ready()));
     /// Loads the main menu in place of the scene that failed, trying again until that works.
     void FallBackToMenu(const QString& failedScene);
 

@@ -12,6 +12,7 @@
 #include "episodes/covers/Cover.h"
 #include "episodes/delivery/ContentKeyTracker.h"
 #include "episodes/delivery/ContentServiceResolver.h"
+#include "episodes/delivery/IDownloadQueue.h"
 #include "story/audio/MusicManager.h"
 #include "story/engine/NarrexManager.h"
 #include "story/hud/WardrobeSettings.h"
@@ -24,13 +25,15 @@ using namespace Data;
 
 EpisodeLoader::EpisodeLoader(ContentKeyTracker& keyTracker, ICurrencyService& currencyService,
                              ContentServiceResolver& resolver, const StoryList& storyListManager,
-                             LoadingScene::Factory& loadingSceneFactory, ConnectivityManager& connectivityManager)
+                             LoadingScene::Factory& loadingSceneFactory, ConnectivityManager& connectivityManager,
+                             IDownloadQueue& downloadQueue)
     : _keyTracker(keyTracker),
       _currencyService(currencyService),
       _contentDeliveryService(resolver.GetGlobalService()),
       _storyListManager(storyListManager),
       _loadingSceneFactory(loadingSceneFactory),
-      _connectivityManager(connectivityManager) {}
+      _connectivityManager(connectivityManager),
+      _downloadQueue(downloadQueue) {}
 
 void EpisodeLoader::LoadEpisode(const Cover& cover) {
     if (MayStart(cover.storyID)) {
@@ -79,7 +82,7 @@ Engine::Task<> EpisodeLoader::LoadAsync(StoryID storyID) {
     const QString episodeScene = SceneKeys::Episode(storyID, season, episode);
     const QString wardrobeScene = SceneKeys::Wardrobe(storyID);
     if (_connectivityManager.ForceOfflineMode) {
-        if (!_keyTracker.HashKey(episodeScene) || !_keyTracker.HashKey(wardrobeScene)) {
+        if (!co_await IsAvailableOffline(storyID, {episodeScene, wardrobeScene})) {
             co_return TurnBack("Offline.Episode_missing", "OK");
         }
         co_await SyncRegistry::Register(
@@ -94,7 +97,7 @@ Engine::Task<> EpisodeLoader::LoadAsync(StoryID storyID) {
 Engine::Task<> EpisodeLoader::LoadWardrobeAsync(StoryID storyID) {
     const QString wardrobeScene = SceneKeys::Wardrobe(storyID);
     if (_connectivityManager.ForceOfflineMode) {
-        if (!_keyTracker.HashKey(wardrobeScene)) {
+        if (!co_await IsAvailableOffline(storyID, {wardrobeScene})) {
             co_return TurnBack("Offline.Wardrobe_missing", "OK");
         }
         co_await SyncRegistry::Register({DataKeys::Wardrobe(storyID)});
@@ -108,6 +111,19 @@ Engine::Task<> EpisodeLoader::LoadWardrobeAsync(StoryID storyID) {
     co_await _contentDeliveryService.LoadExtraCatalogAsync(Engine::NameOf(storyID));
     Narrex::NarrexManager::Instance()->GetMusicManager().StopMusic();
     co_await Element().LoadSceneAsync(wardrobeScene);
+}
+
+Engine::Task<bool> EpisodeLoader::IsAvailableOffline(StoryID storyID, QStringList scenes) {
+    if (!std::ranges::all_of(scenes, [this](const QString& scene) { return _keyTracker.HashKey(scene); })) {
+        co_return false;
+    }
+    try {
+        co_await _contentDeliveryService.LoadExtraCatalogAsync(Engine::NameOf(storyID));
+    } catch (const std::exception&) {
+        co_return true; // The road loads the catalogue again further on, and reports the failure there.
+    }
+    // A catalogue that is newer than the download may name files that were never fetched.
+    co_return co_await _downloadQueue.GetSizeMbAsync(scenes) == 0;
 }
 
 LoadingScene& EpisodeLoader::Element() {

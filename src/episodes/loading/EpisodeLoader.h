@@ -11,6 +11,7 @@ namespace Episodes {
 
 class ContentServiceResolver;
 class IContentService;
+class IDownloadQueue;
 struct Cover;
 
 /// The main menu's roads to a story: to the episode that is next, and to its wardrobe. No energy is spent here.
@@ -18,7 +19,8 @@ class EpisodeLoader {
 public:
     EpisodeLoader(ContentKeyTracker& keyTracker, Data::ICurrencyService& currencyService,
                   ContentServiceResolver& resolver, const Data::StoryList& storyListManager,
-                  LoadingScene::Factory& loadingSceneFactory, Data::ConnectivityManager& connectivityManager);
+                  LoadingScene::Factory& loadingSceneFactory, Data::ConnectivityManager& connectivityManager,
+                  IDownloadQueue& downloadQueue);
 
     void LoadEpisode(const Cover& cover);
     /// `sceneName` is the scene that the wardrobe returns to.
@@ -30,6 +32,7 @@ private:
     Engine::Task<> ConnectedAsync(Engine::Task<> road);
     Engine::Task<> LoadAsync(Data::StoryID storyID);
     Engine::Task<> LoadWardrobeAsync(Data::StoryID storyID);
+    Engine::Task<bool> IsAvailableOffline(Data::StoryID storyID, QStringList scenes);
     LoadingScene& Element();
     void TurnBack(const QString& message, const QString& button);
 
@@ -39,6 +42,7 @@ private:
     const Data::StoryList& _storyListManager;
     LoadingScene::Factory& _loadingSceneFactory;
     Data::ConnectivityManager& _connectivityManager;
+    IDownloadQueue& _downloadQueue;
     QPointer<LoadingScene> _loadingScene;
     Engine::Owner _owner;
 };

@@ -11,7 +11,8 @@ public:
         : _sceneName(std::move(sceneName)), _storyID(storyID), _loadingSceneFactory(loadingSceneFactory) {}
 
     void Load();
-    /// Loads a shipped scene by its place in the build: the boot, the main menu, the loading screen.
+    /// Loads a shipped scene by its place in the build: the boot, the main menu, the loading screen. Any other place
+    /// fails the future.
     static Engine::Future<> LoadLevel(int level);
     static Engine::Task<> LoadYourAsyncScene();
 

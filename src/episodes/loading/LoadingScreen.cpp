@@ -55,10 +55,12 @@ Engine::Task<> LoadingScreen::StartWhenConnected() {
 }
 
 void LoadingScreen::StartLoading() {
-    _sceneLoader->SizeCompleted.Subscribe(*this, [this] {
+    const auto updateFromNow = [this] {
         _progressUpdates.Cancel();
         _progressUpdates = Start(UpdateLoadingProgress());
-    });
+    };
+    _sceneLoader->SizeCompleted.Subscribe(*this, updateFromNow);
+    _sceneLoader->Completed.Subscribe(*this, updateFromNow);
     _sceneLoader->StartLoading();
 }
 

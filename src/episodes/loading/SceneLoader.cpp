@@ -1,5 +1,6 @@
 #include "episodes/loading/SceneLoader.h"
 
+#include "engine/async/Wait.h"
 #include "episodes/delivery/IDownloadQueue.h"
 #include "episodes/loading/ContentScenes.h"
 
@@ -26,7 +27,10 @@ double SceneLoader::GetProgress() const {
     case ESceneState::DOWNLOADING:
         return std::lerp(DownloadStart, DownloadEnd, std::clamp(_downloadQueue.GetProgress(), 0.0, 1.0));
     case ESceneState::LOADING:
-        // A scene is built within one frame, so the load itself shows no steps.
+        // A scene is built within one frame, so the load has one step: its files are checked and at hand.
+        if (_isComplete) {
+            return 1;
+        }
         return _downloadSize > 0 ? DownloadEnd : DownloadStart;
     }
     return DownloadStart;
@@ -54,8 +58,15 @@ Engine::Task<bool> SceneLoader::Load() {
         }
     }
     _state = ESceneState::LOADING;
-    co_await _scenes.LoadAsync(_sceneKey);
+    co_await _scenes.LoadAsync(_sceneKey, Complete());
     co_return true;
+}
+
+Engine::Task<> SceneLoader::Complete() {
+    _isComplete = true;
+    Completed.Raise();
+    // The full bar is drawn, and is what stays on the screen while the scene is built.
+    co_await Engine::NextFrame();
 }
 
 } // namespace Episodes

@@ -18,6 +18,8 @@ public:
 
     /// Raised once the download's size is known.
     Engine::Event<> SizeCompleted;
+    /// Raised when the progress reaches 1, a frame before the scene changes.
+    Engine::Event<> Completed;
 
     void StartLoading() { _owner.Start(LoadOrFail()); }
     double GetProgress() const;
@@ -29,6 +31,7 @@ private:
 
     Engine::Task<> LoadOrFail();
     Engine::Task<bool> Load();
+    Engine::Task<> Complete();
 
     QString _sceneKey;
     QStringList _keys;
@@ -37,6 +40,7 @@ private:
     ContentScenes& _scenes;
     ESceneState _state = ESceneState::NONE;
     int _downloadSize = 0;
+    bool _isComplete = false;
     Engine::Owner _owner;
 };
 

@@ -79,11 +79,8 @@ Engine::Task<> Reboot::ConfirmAndRestart(int value, Scope scope) {
     }
     {
         const Ui::ScopedPlug plug(_plugScreenFactory);
-        const Engine::CompletionSource<bool> confirmed;
-        Ui::ModalManager::Show("Confirmation.AreYouSure", scope == Scope::Season ? "Restart.Season" : "Restart.Episode",
-                               {{"Restart", [confirmed] { confirmed.SetResult(true); }},
-                                {"Сancel", [confirmed] { confirmed.SetResult(false); }}});
-        if (!co_await confirmed.GetFuture()) {
+        const QString body = scope == Scope::Season ? "Restart.Season" : "Restart.Episode";
+        if (!co_await Ui::Ask(body, "Restart", "Сancel", "Confirmation.AreYouSure")) {
             co_return;
         }
         co_await Ui::WaitForConnection(_connectivityManager);

@@ -15,10 +15,7 @@ using Data::Player;
 void SaveSlotView::OnCreated() {
     for (int index = 0; index < MaxSlots; ++index) {
         SlotButton& row = _slotButtonFactory.Create(&Child("slots"));
-        row.SetSlotIndex(index);
-        connect(&row, &SlotButton::setActiveClicked, this, [this, index] { SetActiveSlot(index); });
-        connect(&row, &SlotButton::renameClicked, this, [this, index] { Rename(index); });
-        connect(&row, &SlotButton::removeClicked, this, [this, index] { RemoveSlot(index); });
+        row.Setup(*this, _textEnterFactory, index);
         _buttons.push_back(&row);
     }
     ShowSlots();
@@ -38,11 +35,6 @@ void SaveSlotView::SetSlotName(int slotIndex, const QString& name) {
     Player::SetSlotName(_storyID, slotIndex, name);
     Player::SavePlayerData();
     ShowSlots();
-}
-
-void SaveSlotView::Rename(int slotIndex) {
-    _textEnterFactory.Create(_buttons[slotIndex]->Text(),
-                             Bound([this, slotIndex](const QString& name) { SetSlotName(slotIndex, name); }));
 }
 
 void SaveSlotView::Remove(int slotIndex) {

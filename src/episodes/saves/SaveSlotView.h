@@ -38,7 +38,6 @@ public:
 
 private:
     void OnCreated() override;
-    void Rename(int slotIndex);
     void Remove(int slotIndex);
     void AnnounceActiveSlot();
     void ShowSlots();

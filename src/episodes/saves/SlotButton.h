@@ -1,9 +1,12 @@
 #pragma once
 
+#include "episodes/saves/TextEnter.h"
 #include "ui/base/UIComponent.h"
 #include "ui/factories/ComponentFactory.h"
 
 namespace Episodes {
+
+class SaveSlotView;
 
 /// One row of the save-slot screen.
 class SlotButton : public Ui::UIComponent {
@@ -18,17 +21,21 @@ class SlotButton : public Ui::UIComponent {
 public:
     using Factory = Ui::ComponentFactory<SlotButton>;
 
-    void SetSlotIndex(int slotIndex) { _slotIndex = slotIndex; }
+    void Setup(SaveSlotView& parentView, TextEnter::Factory& textEnterFactory, int slotIndex);
     void SetHasData(bool active, bool isCreated, const QString& name);
-    const QString& Text() const { return _text; }
+
+    Q_INVOKABLE void OnSetActiveClicked();
+    Q_INVOKABLE void OnRenameClicked();
+    Q_INVOKABLE void OnRemoveClicked();
 
 Q_SIGNALS:
     void changed();
-    void setActiveClicked();
-    void renameClicked();
-    void removeClicked();
 
 private:
+    void OnRenameCompleted(const QString& name);
+
+    SaveSlotView* _parentView = nullptr;
+    TextEnter::Factory* _textEnterFactory = nullptr;
     int _slotIndex = 0;
     bool _active = false;
     bool _created = false;

@@ -18,7 +18,7 @@ Panel {
         anchors { fill: parent; rightMargin: actions.visible ? row.width - actions.x : 0 }
         enabled: !row.self.active
         pressedScale: 0.98
-        onClicked: row.self.setActiveClicked()
+        onClicked: row.self.OnSetActiveClicked()
 
         Icon {
             id: mark
@@ -57,7 +57,7 @@ Panel {
             objectName: `rename${row.self.slotIndex}`
             kind: TextButton.Quiet
             iconName: "edit"
-            onClicked: row.self.renameClicked()
+            onClicked: row.self.OnRenameClicked()
         }
 
         IconButton {
@@ -65,7 +65,7 @@ Panel {
             kind: TextButton.Quiet
             iconName: "trash"
             iconColor: Style.danger
-            onClicked: row.self.removeClicked()
+            onClicked: row.self.OnRemoveClicked()
         }
     }
 }

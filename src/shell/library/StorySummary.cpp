@@ -6,6 +6,7 @@
 #include "engine/core/Enum.h"
 #include "engine/localization/Localization.h"
 #include "episodes/covers/Cover.h"
+#include "episodes/covers/EpisodeTitle.h"
 
 namespace Shell {
 
@@ -31,9 +32,7 @@ void StorySummary::UpdateStoryData() {
     _state = state.value_or(StoryState{});
     _stickerKey = StoryStage::StickerKey(_story, save);
     _slotNumber = Data::Player::GetActiveSlotIndex(_story.Id) + 1;
-    _episode = _state.showsEpisode ? Engine::Format("{0} {1} | {2} {3}", Translate("Episode"), save.seasonProgress + 1,
-                                                    Translate("Season"), save.currentSeason + 1)
-                                   : QString();
+    _episode = _state.showsEpisode ? Episodes::EpisodeTitle(save.currentSeason, save.seasonProgress) : QString();
     _genre = _state.showsStats ? StatLine(save) : Translate(Code() + "Genre");
     Q_EMIT changed();
 }

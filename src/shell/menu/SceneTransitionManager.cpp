@@ -1,8 +1,8 @@
 #include "shell/menu/SceneTransitionManager.h"
 
-#include "data/records/SceneKeys.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
+#include "episodes/loading/LoadScene.h"
 #include "ui/window/GameWindow.h"
 
 namespace Shell {
@@ -23,15 +23,11 @@ SceneTransitionManager& SceneTransitionManager::Instance() {
 }
 
 Engine::Task<> SceneTransitionManager::LoadScene(int sceneIndex) {
-    const QStringList scenes{Data::SceneKeys::Boot, Data::SceneKeys::MainMenu, Data::SceneKeys::LoadingScreen};
-    if (sceneIndex < 0 || sceneIndex >= scenes.size()) {
-        throw Engine::Error("No scene ships under the index {0}.", sceneIndex);
-    }
     const auto draw = [this](double opacity) {
         return Engine::Play(*this, Engine::Move(&Item(), "opacity", opacity, CurtainSeconds));
     };
     co_await draw(1).Ended();
-    const Engine::Future<> loaded = Engine::SceneManager::Current().Load(scenes[sceneIndex]);
+    const Engine::Future<> loaded = Episodes::LoadScene::LoadLevel(sceneIndex);
     // The scene changes as this frame ends, so the curtain rises on the new one, and also when that fails.
     draw(0);
     co_await loaded;

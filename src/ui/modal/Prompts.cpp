@@ -18,6 +18,14 @@ Engine::Task<bool> IsConnected(Data::ConnectivityManager& connectivity) {
 
 } // namespace
 
+Engine::Task<bool> Ask(QString body, QString firstButton, QString secondButton, QString title) {
+    const Engine::CompletionSource<bool> answer;
+    ModalManager::Show(title, body, {{firstButton, [answer] { answer.SetResult(true); }}, {secondButton, [answer] {
+                                                                                               answer.SetResult(false);
+                                                                                           }}});
+    co_return co_await answer.GetFuture();
+}
+
 Engine::Task<> AskToRetry() {
     const Engine::CompletionSource<> tapped;
     ModalManager::Show("Internet", {{"Retry", [tapped] { tapped.SetResult(); }}});
@@ -25,10 +33,7 @@ Engine::Task<> AskToRetry() {
 }
 
 Engine::Task<bool> AskToRetryOrGoBack() {
-    const Engine::CompletionSource<bool> retry;
-    ModalManager::Show("Internet",
-                       {{"Retry", [retry] { retry.SetResult(true); }}, {"Back", [retry] { retry.SetResult(false); }}});
-    co_return co_await retry.GetFuture();
+    return Ask("Internet", "Retry", "Back");
 }
 
 Engine::Task<> WaitForConnection(Data::ConnectivityManager& connectivity) {

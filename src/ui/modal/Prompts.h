@@ -8,6 +8,8 @@ class ConnectivityManager;
 
 namespace Ui {
 
+/// Shows two buttons, and gives true for the first. All four texts are localisation keys.
+Engine::Task<bool> Ask(QString body, QString firstButton, QString secondButton, QString title = {});
 /// Says that the connection failed, and ends when the player taps "Retry".
 Engine::Task<> AskToRetry();
 /// The same with a way out: false when the player taps "Back".

@@ -49,6 +49,10 @@ protected:
             catalog.files[key + ".json"] = Engine::CatalogFile::Describing(key + ".json", QByteArray(size, ' '));
             catalog.keys[key] = {key + ".json"};
         }
+        Offer(host, catalog);
+    }
+
+    void Offer(const QString& host, const Engine::Catalog& catalog) {
         Publish(Bucket(host) + "/AB/Android/catalog_1.0.json", catalog.Serialize());
         IContentService& content = Context().Resolve<ContentServiceResolver>().GetGlobalService();
         Await(content.InitializeAsync());
@@ -101,6 +105,49 @@ TEST_F(EpisodeRoad, OfflineBothScenesMustBeThereAndTheSavesAreMarkedForTheServer
     EXPECT_EQ(Play(StoryID::AB), "AB_1_1");
     EXPECT_THAT(Await(SyncRegistry::GetAll()),
                 UnorderedElementsAre("WardrobeData/AB", "StoryData/AB", "EpisodeData/AB/0/0/0"));
+}
+
+TEST_F(EpisodeRoad, OfflineADownloadThatTheCatalogueHasOutgrownCountsAsMissing) {
+    Engine::Catalog catalog{.location = "{AB_ExtraCatalogURL}"};
+    catalog.files["story.json"] = Engine::CatalogFile::Describing("story.json", "{}");
+    for (const QString key : {"AB_1_1", "ABWardrobe"}) {
+        catalog.keys[key] = {"story.json"};
+        MarkDownloaded(key);
+    }
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    Offer("primary", catalog);
+    const auto goOffline = [&](bool offline) {
+        Context().Resolve<ConnectivityManager>().ForceOfflineMode = offline;
+        Await(Context().Resolve<ContentServiceResolver>().Resolve(!offline).InitializeAsync());
+    };
+
+    goOffline(true);
+    EXPECT_EQ(Play(StoryID::AB), "");
+    EXPECT_TRUE(pilot.Sees(Engine::Localization::Translate("Offline.Episode_missing")));
+    Tap("OK");
+    Loader().LoadWardrobe(StoryID::AB, SceneKeys::MainMenu);
+    driver.Advance(1);
+    EXPECT_TRUE(pilot.Sees(Engine::Localization::Translate("Offline.Wardrobe_missing")));
+    Tap("OK");
+
+    goOffline(false);
+    Publish(Bucket("primary") + "/AB/Android/story.json", "{}");
+    ASSERT_TRUE(Await(Context().Resolve<IDownloadQueue>().DownloadAsync({"AB_1_1"})));
+    goOffline(true);
+    EXPECT_EQ(Play(StoryID::AB), "AB_1_1");
+}
+
+TEST_F(EpisodeRoad, TheBarIsFullForAFrameBeforeTheSceneChanges) {
+    LoadingScreen* loading = nullptr;
+    Await(runtime->Scenes().Load("Loading", [&](Engine::Scene& scene) { loading = &scene.Add<LoadingScreen>(); }));
+    const QPointer ui = loading->property("ui").value<LoadingUI*>();
+    QString lastShown;
+    loading->Loader(SceneKeys::MainMenu);
+    ASSERT_TRUE(driver.StepUntil([&] {
+        lastShown = ui ? ui->property("percentage").toString() : lastShown;
+        return !ui;
+    }));
+    EXPECT_EQ(lastShown, "100%");
 }
 
 TEST_F(EpisodeRoad, InRussiaTheMirrorServesAndSizesAreRoundedUp) {

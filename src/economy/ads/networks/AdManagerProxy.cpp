@@ -15,6 +15,10 @@ bool IsServedByYandex(const QString& country) {
     return QStringList{"RU", "BY", "KZ", "KG", "UZ", "TJ", "TM"}.contains(country.toUpper());
 }
 
+void Stop(Platform::IAdManager& manager) {
+    dynamic_cast<Engine::IStoppable&>(manager).Dispose();
+}
+
 } // namespace
 
 void AdManagerProxy::Initialize() {
@@ -23,29 +27,29 @@ void AdManagerProxy::Initialize() {
 
 void AdManagerProxy::Dispose() {
     if (_currentAdManager && !_connectivity.ForceOfflineMode) {
-        _currentAdManager->Dispose();
+        Stop(*_currentAdManager);
     }
 }
 
 bool AdManagerProxy::CheckAds() {
-    AdNetworkManager* manager = Current();
+    IAdManager* manager = Current();
     return manager && manager->CheckAds();
 }
 
 void AdManagerProxy::ReLoad() {
-    if (AdNetworkManager* manager = Current()) {
+    if (IAdManager* manager = Current()) {
         manager->ReLoad();
     }
 }
 
 void AdManagerProxy::ShowAds() {
-    if (AdNetworkManager* manager = Current()) {
+    if (IAdManager* manager = Current()) {
         _awaitsReport = true;
         manager->ShowAds();
     }
 }
 
-AdNetworkManager* AdManagerProxy::Current() {
+Platform::IAdManager* AdManagerProxy::Current() {
     if (_connectivity.ForceOfflineMode) {
         return nullptr;
     }
@@ -55,12 +59,12 @@ AdNetworkManager* AdManagerProxy::Current() {
     return _currentAdManager;
 }
 
-void AdManagerProxy::Use(AdNetworkManager& manager) {
+void AdManagerProxy::Use(IAdManager& manager) {
     _currentAdManager = &manager;
     manager.RewardedVideoIsLoaded.Subscribe(_forwarding, [this](bool loaded) { OnLoadResult(loaded); });
     manager.ActionRewardedVideo.Subscribe(_forwarding,
                                           [this](bool shown, bool rewarded) { OnShowResult(shown, rewarded); });
-    manager.Initialize();
+    dynamic_cast<Engine::IStartable&>(manager).Initialize();
 }
 
 void AdManagerProxy::OnLoadResult(bool loaded) {
@@ -88,7 +92,7 @@ void AdManagerProxy::SwitchIfDue() {
     _switchDue = false;
     Engine::Log::Info("[AdManagerProxy] Appodeal failed → switching to Yandex");
     _forwarding.EndAll();
-    _appodealAd.Dispose();
+    Stop(_appodealAd);
     Use(_yandexAd);
 }
 
