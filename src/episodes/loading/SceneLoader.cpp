@@ -65,7 +65,8 @@ Engine::Task<bool> SceneLoader::Load() {
 Engine::Task<> SceneLoader::Complete() {
     _isComplete = true;
     Completed.Raise();
-    // The full bar is drawn, and is what stays on the screen while the scene is built.
+    // One whole frame draws the full bar, which stays on the screen while the next builds the scene.
+    co_await Engine::NextFrame();
     co_await Engine::NextFrame();
 }
 
