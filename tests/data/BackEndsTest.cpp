@@ -193,7 +193,7 @@ TEST_P(ServerBackEndTest, AppliesPushesAfterTheFirstBalances) {
     EXPECT_EQ(Currency().Energy(), GetParam() == "Queued" ? 9 : 3);
     EXPECT_EQ(Player::PlayerData().lastRewardDay, 4);
 
-    for (const Json& value : {Json(520), Json("plenty"), Json(1.5), Json()}) {
+    for (const Json& value : {Json(520), Json("plenty"), Json(1.5), Json((std::int64_t{1} << 32) + 7), Json()}) {
         services.WriteNode(node + "/PlayerData", {{"coins", value}, {"energy", value}, {"lastRewardDay", value}});
     }
     AwaitPushes();

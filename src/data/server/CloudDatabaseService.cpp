@@ -7,6 +7,8 @@
 #include "engine/json/JsonText.h"
 #include "platform/database/IRealtimeDatabase.h"
 
+#include <utility>
+
 namespace Data {
 namespace {
 
@@ -17,12 +19,13 @@ namespace Log = Engine::Log;
 
 constexpr double SignInSeconds = 10;
 
+/// A balance is 32 bits wide: a larger number would only be cut to some other balance.
 std::optional<int> ReadCoins(const Json& value) {
-    if (!value.is_number_integer()) {
+    if (!value.is_number_integer() || !std::in_range<int>(value.get<std::int64_t>())) {
         Log::Warning("[Coins] Unexpected value type: {0}, value: {1}", value.type_name(), Engine::AsText(value));
         return std::nullopt;
     }
-    return static_cast<int>(value.get<std::int64_t>());
+    return value.get<int>();
 }
 
 bool IsDenial(const Error& error) {
