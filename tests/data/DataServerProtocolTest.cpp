@@ -157,6 +157,8 @@ TEST_F(DataServerProtocolTest, ALossCancelsRequestsAndGoingOnlineSignsInAndSubsc
     EXPECT_FALSE(Result(read).ok);
     db->RegisterEvent();
     EXPECT_EQ(log.Lines().filter("Cannot register event").size(), 6);
+    db->RegisterValueChanged("coins");
+    EXPECT_TRUE(log.Contains("[WebSocket] Error registering coins: The websocket is not open."));
     Await(db->SaveHandler("PlayerData", "{}"));
     EXPECT_TRUE(log.Contains("SaveHandler error"));
 
