@@ -2,6 +2,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Config.h"
 #include "episodes/endings/FinalSeasonUI.h"
+#include "story/audio/MusicManager.h"
+#include "story/engine/NarrexManager.h"
 #include "tests/support/FakeAdManager.h"
 #include "tests/support/FakeOutside.h"
 #include "tests/support/StageTest.h"
@@ -86,6 +88,23 @@ TEST_F(EpisodeLifecycle, ASaveInABlockThatWasRenamedPlaysFromTheBeginningAndIsNo
     EXPECT_EQ(Line(), "one");
     EXPECT_EQ(Next(), "brave 2");
     EXPECT_EQ(Currency().Energy(), energy);
+}
+
+TEST_F(EpisodeLifecycle, TheFirstChangeAfterTheSavedLineStepsBackToWhatTheRestorePutInPlace) {
+    Progress().currentEpisodeOpening = true;
+    Record().savedBlock = "Main";
+    Record().savedCommand = 201;
+    Record().BackgroundID = "blue";
+    Record().musicID = "second";
+    Play(R"({"Start": [{"command": "StartOrLoad", "targetBlock": "Main"}],
+             "Main": [["Author", "one"], {"command": "SetBackground", "background": "red"},
+                      {"command": "PlayMusic", "audioClip": "audio/first"}, ["Author", "two"]]})");
+    EXPECT_EQ(Line(), "one");
+    EXPECT_EQ(Next(), "two");
+    EXPECT_EQ(std::pair(Record().BackgroundID, Record().musicID), std::pair(QString("red"), QString("first")));
+    EXPECT_EQ(Back(), "one");
+    EXPECT_EQ(std::pair(Record().BackgroundID, Record().musicID), std::pair(QString("blue"), QString("second")));
+    EXPECT_EQ(Narrex::NarrexManager::Instance()->GetMusicManager().MusicSource().Clip().name, "second");
 }
 
 TEST_F(EpisodeLifecycle, ALaterEpisodeCarriesStatsIntoTheFlowchartAndTheSlot) {
