@@ -185,6 +185,22 @@ TEST_F(EpisodeRoad, TheScreenStaysAwakeUntilAFailedDownloadEndsInTheMenu) {
     EXPECT_FALSE(screen.awake);
 }
 
+TEST_F(EpisodeRoad, AKeyWithoutASizeIsLoadedWithoutOneAndItsFailureEndsInTheMenu) {
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    LoadCatalogue("primary", {5});
+    LoadingScreen* loading = nullptr;
+    Await(runtime->Scenes().Load("Loading", [&](Engine::Scene& scene) { loading = &scene.Add<LoadingScreen>(); }));
+    const QPointer ui = loading->property("ui").value<LoadingUI*>();
+    QString status;
+    loading->Loader("Unknown");
+    ASSERT_TRUE(driver.StepUntil([&] {
+        status = ui ? ui->property("status").toString() : status;
+        return runtime->Scenes().ActiveName() == SceneKeys::MainMenu;
+    }));
+    EXPECT_EQ(status, Engine::Localization::Translate("LoadingScreen.Loading") + "<DOTS>...</DOTS>");
+    EXPECT_TRUE(log.Contains("[SceneLoader] Error loading Unknown"));
+}
+
 TEST_F(EpisodeRoad, AMenuThatFailsIsTriedASecondApartAndAsksAfterThreeFailures) {
     int tries = 0;
     runtime->Scenes().Register(SceneKeys::MainMenu, [&](Engine::Scene&) {
