@@ -201,6 +201,18 @@ TEST_F(EpisodeRoad, AKeyWithoutASizeIsLoadedWithoutOneAndItsFailureEndsInTheMenu
     EXPECT_TRUE(log.Contains("[SceneLoader] Error loading Unknown"));
 }
 
+TEST_F(EpisodeRoad, TheDirectDoorAsksToRetryASceneThatFailsAndTriesItAgain) {
+    OpenMenu();
+    Context().Resolve<LoadingScene::Factory>().Create(true).LoadScene("Later");
+    driver.Advance(1);
+    EXPECT_TRUE(log.Contains("[LoadingScene] Error loading scene"));
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
+
+    runtime->Scenes().Register("Later", [](Engine::Scene&) {});
+    Tap("Retry");
+    EXPECT_EQ(runtime->Scenes().ActiveName(), "Later");
+}
+
 TEST_F(EpisodeRoad, AMenuThatFailsIsTriedASecondApartAndAsksAfterThreeFailures) {
     int tries = 0;
     runtime->Scenes().Register(SceneKeys::MainMenu, [&](Engine::Scene&) {
