@@ -1,3 +1,4 @@
+#include "data/database/DBProcessor.h"
 #include "data/online/ConnectivityManager.h"
 #include "data/settings/LocalConfigService.h"
 #include "data/sync/SyncRegistry.h"
@@ -105,6 +106,19 @@ TEST_F(EpisodeRoad, OfflineBothScenesMustBeThereAndTheSavesAreMarkedForTheServer
     EXPECT_EQ(Play(StoryID::AB), "AB_1_1");
     EXPECT_THAT(Await(SyncRegistry::GetAll()),
                 UnorderedElementsAre("WardrobeData/AB", "StoryData/AB", "EpisodeData/AB/0/0/0"));
+}
+
+TEST_F(EpisodeRoad, AWardrobeRecordThatCannotBeReadLeavesTheMenuAndTheRecordInPlace) {
+    OpenMenu();
+    const auto wardrobe = Player::Instance().wardrobeData;
+    DBProcessor::SetLocalUserID("..");
+    Loader().LoadWardrobe(StoryID::AB, SceneKeys::MainMenu);
+    driver.Advance(5);
+    EXPECT_TRUE(pilot.Sees(Engine::Localization::Translate("Internet")));
+    EXPECT_FALSE(pilot.Sees("@loadingScene"));
+    EXPECT_EQ(Player::Instance().wardrobeData, wardrobe);
+    Tap("Back");
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
 }
 
 TEST_F(EpisodeRoad, OfflineADownloadThatTheCatalogueHasOutgrownCountsAsMissing) {
