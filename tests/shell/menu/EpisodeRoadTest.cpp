@@ -9,6 +9,7 @@
 #include "episodes/loading/ContentScenes.h"
 #include "episodes/loading/CoverSave.h"
 #include "episodes/loading/EpisodeLoader.h"
+#include "episodes/loading/LoadScene.h"
 #include "episodes/loading/LoadingScreen.h"
 #include "platform/display/IScreenSleep.h"
 #include "tests/shell/menu/MainMenuTest.h"
@@ -225,6 +226,21 @@ TEST_F(EpisodeRoad, TheDirectDoorAsksToRetryASceneThatFailsAndTriesItAgain) {
     runtime->Scenes().Register("Later", [](Engine::Scene&) {});
     Tap("Retry");
     EXPECT_EQ(runtime->Scenes().ActiveName(), "Later");
+}
+
+TEST_F(EpisodeRoad, ASceneButtonHandsItsSceneToTheLoadingScreen) {
+    OpenMenu();
+    LoadScene button("NT_1_1", StoryID::NT, Context().Resolve<LoadingScene::Factory>());
+    button.Load();
+    driver.Advance(1);
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::LoadingScreen);
+    EXPECT_EQ(CoverSave::Current().Scene, "NT_1_1");
+    EXPECT_EQ(CoverSave::Current().StoryID, StoryID::NT);
+    EXPECT_TRUE(CoverSave::Current().ExtraKeys.isEmpty());
+
+    Await(LoadScene::LoadLevel(1));
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
+    EXPECT_THROW(Await(LoadScene::LoadLevel(3)), Engine::Error);
 }
 
 TEST_F(EpisodeRoad, AMenuThatFailsIsTriedASecondApartAndAsksAfterThreeFailures) {
