@@ -178,6 +178,26 @@ TEST_F(EpisodeRoad, InRussiaTheMirrorServesAndSizesAreRoundedUp) {
     }
 }
 
+TEST_F(EpisodeRoad, OneCallSizesAndDownloadsAndRecordsEveryKey) {
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    LoadCatalogue("primary", {5, 1048577});
+    Publish(Bucket("primary") + "/AB/Android/1048577.json", QByteArray(1048577, ' '));
+    auto& queue = Context().Resolve<IDownloadQueue>();
+    struct Case {
+        QStringList keys;
+        bool allSucceeded;
+        int sizeMb;
+    };
+    for (const Case& call : {Case{{}, true, 0}, Case{{"Unknown"}, false, 0}, Case{{"5"}, false, 1},
+                             Case{{"1048577"}, true, 2}, Case{{"1048577"}, true, 0}}) {
+        const DownloadQueueResult result = Await(queue.DownloadQueueResultAsync(call.keys));
+        EXPECT_EQ(std::pair(result.AllSucceeded, result.SizeMb), std::pair(call.allSucceeded, call.sizeMb))
+            << call.keys.join(',').toStdString();
+    }
+    EXPECT_THAT(Context().Resolve<ContentKeyTracker>().GetTrackedKeys(),
+                testing::IsSupersetOf({"Unknown", "5", "1048577"}));
+}
+
 TEST_F(EpisodeRoad, TheScreenStaysAwakeUntilAFailedDownloadEndsInTheMenu) {
     struct Screen : Platform::IScreenSleep {
         void SetNeverSleep(bool on) override { awake = on; }
