@@ -45,4 +45,19 @@ TEST_F(CoverSorterTest, TheFeatureIsSeventhAtMostAndGivesWayToASpecial) {
     EXPECT_EQ(Order(StoryID::ML), "ML AB NT SO IH CS DM WF");
 }
 
+TEST_F(CoverSorterTest, AStoryCanBeMovedToTheFrontAndAMissingOneIsNamed) {
+    CoverSorter::Stories stories;
+    for (const Story& story : catalogue.Stories) {
+        stories.push_back(&story);
+    }
+    CoverSorter::MoveCurrentStoryToFirst(stories, StoryID::NT);
+    EXPECT_EQ(stories.front()->Id, StoryID::NT);
+    EXPECT_EQ(stories.at(3)->Id, StoryID::IH);
+
+    const Tests::LogCapture log;
+    CoverSorter::MoveCurrentStoryToFirst(stories, StoryID::ML);
+    EXPECT_EQ(stories.front()->Id, StoryID::NT);
+    EXPECT_TRUE(log.Contains("Story with ID ML not found."));
+}
+
 } // namespace

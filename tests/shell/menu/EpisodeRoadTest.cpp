@@ -1,3 +1,4 @@
+#include "data/database/DBProcessor.h"
 #include "data/online/ConnectivityManager.h"
 #include "data/settings/LocalConfigService.h"
 #include "data/sync/SyncRegistry.h"
@@ -8,6 +9,7 @@
 #include "episodes/loading/ContentScenes.h"
 #include "episodes/loading/CoverSave.h"
 #include "episodes/loading/EpisodeLoader.h"
+#include "episodes/loading/LoadScene.h"
 #include "episodes/loading/LoadingScreen.h"
 #include "platform/display/IScreenSleep.h"
 #include "tests/shell/menu/MainMenuTest.h"
@@ -107,6 +109,19 @@ TEST_F(EpisodeRoad, OfflineBothScenesMustBeThereAndTheSavesAreMarkedForTheServer
                 UnorderedElementsAre("WardrobeData/AB", "StoryData/AB", "EpisodeData/AB/0/0/0"));
 }
 
+TEST_F(EpisodeRoad, AWardrobeRecordThatCannotBeReadLeavesTheMenuAndTheRecordInPlace) {
+    OpenMenu();
+    const auto wardrobe = Player::Instance().wardrobeData;
+    DBProcessor::SetLocalUserID("..");
+    Loader().LoadWardrobe(StoryID::AB, SceneKeys::MainMenu);
+    driver.Advance(5);
+    EXPECT_TRUE(pilot.Sees(Engine::Localization::Translate("Internet")));
+    EXPECT_FALSE(pilot.Sees("@loadingScene"));
+    EXPECT_EQ(Player::Instance().wardrobeData, wardrobe);
+    Tap("Back");
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
+}
+
 TEST_F(EpisodeRoad, OfflineADownloadThatTheCatalogueHasOutgrownCountsAsMissing) {
     Engine::Catalog catalog{.location = "{AB_ExtraCatalogURL}"};
     catalog.files["story.json"] = Engine::CatalogFile::Describing("story.json", "{}");
@@ -163,6 +178,26 @@ TEST_F(EpisodeRoad, InRussiaTheMirrorServesAndSizesAreRoundedUp) {
     }
 }
 
+TEST_F(EpisodeRoad, OneCallSizesAndDownloadsAndRecordsEveryKey) {
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    LoadCatalogue("primary", {5, 1048577});
+    Publish(Bucket("primary") + "/AB/Android/1048577.json", QByteArray(1048577, ' '));
+    auto& queue = Context().Resolve<IDownloadQueue>();
+    struct Case {
+        QStringList keys;
+        bool allSucceeded;
+        int sizeMb;
+    };
+    for (const Case& call : {Case{{}, true, 0}, Case{{"Unknown"}, false, 0}, Case{{"5"}, false, 1},
+                             Case{{"1048577"}, true, 2}, Case{{"1048577"}, true, 0}}) {
+        const DownloadQueueResult result = Await(queue.DownloadQueueResultAsync(call.keys));
+        EXPECT_EQ(std::pair(result.AllSucceeded, result.SizeMb), std::pair(call.allSucceeded, call.sizeMb))
+            << call.keys.join(',').toStdString();
+    }
+    EXPECT_THAT(Context().Resolve<ContentKeyTracker>().GetTrackedKeys(),
+                testing::IsSupersetOf({"Unknown", "5", "1048577"}));
+}
+
 TEST_F(EpisodeRoad, TheScreenStaysAwakeUntilAFailedDownloadEndsInTheMenu) {
     struct Screen : Platform::IScreenSleep {
         void SetNeverSleep(bool on) override { awake = on; }
@@ -183,6 +218,49 @@ TEST_F(EpisodeRoad, TheScreenStaysAwakeUntilAFailedDownloadEndsInTheMenu) {
     ASSERT_TRUE(driver.StepUntil([&] { return runtime->Scenes().ActiveName() == SceneKeys::MainMenu; }));
     EXPECT_TRUE(log.Contains("Download failed"));
     EXPECT_FALSE(screen.awake);
+}
+
+TEST_F(EpisodeRoad, AKeyWithoutASizeIsLoadedWithoutOneAndItsFailureEndsInTheMenu) {
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    LoadCatalogue("primary", {5});
+    LoadingScreen* loading = nullptr;
+    Await(runtime->Scenes().Load("Loading", [&](Engine::Scene& scene) { loading = &scene.Add<LoadingScreen>(); }));
+    const QPointer ui = loading->property("ui").value<LoadingUI*>();
+    QString status;
+    loading->Loader("Unknown");
+    ASSERT_TRUE(driver.StepUntil([&] {
+        status = ui ? ui->property("status").toString() : status;
+        return runtime->Scenes().ActiveName() == SceneKeys::MainMenu;
+    }));
+    EXPECT_EQ(status, Engine::Localization::Translate("LoadingScreen.Loading") + "<DOTS>...</DOTS>");
+    EXPECT_TRUE(log.Contains("[SceneLoader] Error loading Unknown"));
+}
+
+TEST_F(EpisodeRoad, TheDirectDoorAsksToRetryASceneThatFailsAndTriesItAgain) {
+    OpenMenu();
+    Context().Resolve<LoadingScene::Factory>().Create(true).LoadScene("Later");
+    driver.Advance(1);
+    EXPECT_TRUE(log.Contains("[LoadingScene] Error loading scene"));
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
+
+    runtime->Scenes().Register("Later", [](Engine::Scene&) {});
+    Tap("Retry");
+    EXPECT_EQ(runtime->Scenes().ActiveName(), "Later");
+}
+
+TEST_F(EpisodeRoad, ASceneButtonHandsItsSceneToTheLoadingScreen) {
+    OpenMenu();
+    LoadScene button("NT_1_1", StoryID::NT, Context().Resolve<LoadingScene::Factory>());
+    button.Load();
+    driver.Advance(1);
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::LoadingScreen);
+    EXPECT_EQ(CoverSave::Current().Scene, "NT_1_1");
+    EXPECT_EQ(CoverSave::Current().StoryID, StoryID::NT);
+    EXPECT_TRUE(CoverSave::Current().ExtraKeys.isEmpty());
+
+    Await(LoadScene::LoadLevel(1));
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
+    EXPECT_THROW(Await(LoadScene::LoadLevel(3)), Engine::Error);
 }
 
 TEST_F(EpisodeRoad, AMenuThatFailsIsTriedASecondApartAndAsksAfterThreeFailures) {

@@ -1,6 +1,7 @@
 #include "data/online/ConnectivityManager.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Config.h"
+#include "engine/world/Camera.h"
 #include "episodes/endings/FinalSeasonUI.h"
 #include "story/audio/MusicManager.h"
 #include "story/engine/NarrexManager.h"
@@ -77,6 +78,18 @@ TEST_F(EpisodeLifecycle, WhatTheSaveNamesAndTheStoryLacksFallsBack) {
     EXPECT_EQ(Line(), "brave 2");
     EXPECT_EQ(log.Lines().filter("is not in this scene").size(), 4);
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(EpisodeLifecycle, AViewOfTheEpisodeItselfIsFoundAgainByItsSavedName) {
+    episodeObjects = Engine::ParseJson(R"([{"type": "View", "name": "Right", "position": [3, 0], "viewSize": 2}])");
+    Progress().currentEpisodeOpening = true;
+    Record().savedBlock = "Main";
+    Record().savedCommand = 203;
+    Record().viewID = ".Right";
+    Enter();
+    EXPECT_EQ(Line(), "brave 2");
+    EXPECT_EQ(Engine::Camera::Main()->Position().x(), 3);
+    EXPECT_TRUE(log.Lines().filter("is not in this scene").isEmpty());
 }
 
 TEST_F(EpisodeLifecycle, ASaveInABlockThatWasRenamedPlaysFromTheBeginningAndIsNotChargedAgain) {
