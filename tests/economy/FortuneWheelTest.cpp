@@ -133,6 +133,18 @@ TEST_F(Spin, APaidSpinAfterLocalMidnightLeavesTheNewDaysFreeOne) {
     EXPECT_TRUE(HasFreeSpin());
 }
 
+TEST_F(Spin, AWheelThatGoesDuringItsAdGivesTheSoundBackAndKeepsTheFreeSpin) {
+    OpenRigged(1);
+    pilot.Tap("@freeSpin");
+    EXPECT_EQ(Volume(), 0);
+    LoadScene();
+    EXPECT_EQ(Volume(), 1);
+    Ads().Finish();
+    driver.Advance(SpinSeconds);
+    EXPECT_EQ(Record().coins, 149);
+    EXPECT_EQ(Record().lastSplinAd, "");
+}
+
 TEST_F(Spin, ASpinThatTheSceneCutsShortIsStillPaid) {
     OpenRigged(0);
     pilot.Tap("@paidSpin");
