@@ -178,5 +178,16 @@ TEST_F(Exchange, ChangesNothingWhenTheEnergyWentDuringTheAd) {
     EXPECT_EQ(std::pair(Record().energy, Record().coins), std::pair(6, 149));
 }
 
+TEST_F(Exchange, APopUpThatGoesDuringItsAdGivesTheSoundBackAndExchangesNothing) {
+    Choose(8, 3);
+    pilot.Tap("@confirmExchange");
+    EXPECT_EQ(Volume(), 0);
+    LoadScene();
+    EXPECT_EQ(Volume(), 1);
+    Ads().Finish();
+    driver.Step(2);
+    EXPECT_EQ(std::pair(Record().energy, Record().coins), std::pair(8, 149));
+}
+
 } // namespace
 } // namespace Tests

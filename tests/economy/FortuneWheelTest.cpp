@@ -119,18 +119,35 @@ TEST_F(Spin, AClockThatWasWrongOnWakingGivesNoSecondFreeSpin) {
 }
 
 TEST_F(Spin, APaidSpinAfterLocalMidnightLeavesTheNewDaysFreeOne) {
-    clock.SetTimeZone(QTimeZone(-5 * 3600));
-    SetClock("2026-03-15T04:59:45");
+    // A quarter of a minute before midnight west and east of UTC.
+    for (const auto& [zoneHours, utc] : {std::pair{-5, "2026-03-15T04:59:45"}, {10, "2026-03-14T13:59:45"}}) {
+        SCOPED_TRACE(zoneHours);
+        clock.SetTimeZone(QTimeZone(zoneHours * 3600));
+        SetClock(utc);
+        Record().lastSplinAd.clear();
+        OpenRigged(1);
+        pilot.Tap("@freeSpin");
+        Ads().Finish();
+        ASSERT_TRUE(Wins("5"));
+        EXPECT_FALSE(HasFreeSpin());
+        driver.Advance(8);
+        pilot.Tap("@paidSpin");
+        ASSERT_TRUE(Wins("5"));
+        EXPECT_EQ(Saved().lastSplinAd, "2026-03-14");
+        EXPECT_TRUE(HasFreeSpin());
+    }
+}
+
+TEST_F(Spin, AWheelThatGoesDuringItsAdGivesTheSoundBackAndKeepsTheFreeSpin) {
     OpenRigged(1);
     pilot.Tap("@freeSpin");
+    EXPECT_EQ(Volume(), 0);
+    LoadScene();
+    EXPECT_EQ(Volume(), 1);
     Ads().Finish();
-    ASSERT_TRUE(Wins("5"));
-    EXPECT_FALSE(HasFreeSpin());
-    driver.Advance(8);
-    pilot.Tap("@paidSpin");
-    ASSERT_TRUE(Wins("5"));
-    EXPECT_EQ(Saved().lastSplinAd, "2026-03-14");
-    EXPECT_TRUE(HasFreeSpin());
+    driver.Advance(SpinSeconds);
+    EXPECT_EQ(Record().coins, 149);
+    EXPECT_EQ(Record().lastSplinAd, "");
 }
 
 TEST_F(Spin, ASpinThatTheSceneCutsShortIsStillPaid) {

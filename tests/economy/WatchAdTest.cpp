@@ -1,6 +1,8 @@
 #include "economy/ads/WatchAdButtonView.h"
 #include "tests/economy/EconomyTest.h"
 
+#include <QDirIterator>
+
 namespace Tests {
 namespace {
 
@@ -99,6 +101,19 @@ TEST_F(WatchAd, TheBonusFormKeepsItsLabelBesideTheCountdown) {
     Open<WatchAdBonusView>();
     EXPECT_TRUE(pilot.Sees("Free coins"));
     EXPECT_TRUE(pilot.Sees("01:00:00"));
+}
+
+// The command only keeps its name for story files; an episode that used it would stop there.
+TEST(WatchAdCommand, IsInNoShippedStory) {
+    QDirIterator files("content/stories", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_FALSE(file.readAll().contains("\"WatchAdCommand\"")) << file.fileName().toStdString();
+        ++read;
+    }
+    EXPECT_GT(read, 0);
 }
 
 } // namespace
