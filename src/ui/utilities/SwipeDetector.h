@@ -23,7 +23,7 @@ public:
     struct Settings {
         /// Otherwise a long drag is one swipe for each `minDistanceForSwipe` of its way.
         bool detectSwipeOnlyAfterRelease = false;
-        double minDistanceForSwipe = 10;
+        double minDistanceForSwipe = 20;
     };
     /// For stepping through a list: one step a swipe, and none for a tap that slips.
     static constexpr Settings Paging{.detectSwipeOnlyAfterRelease = true, .minDistanceForSwipe = 40};

@@ -89,6 +89,17 @@ TEST_F(MiniGames, ATimersBlockMayStartTheNextTimerAndContinueLetsBothBlocksRun) 
     EXPECT_EQ(Line(), "in B");
     EXPECT_TRUE(IsRunning("Main"));
     EXPECT_FALSE(IsRunning("A"));
+
+    // And that timer is the one that a later stop reaches.
+    Play((R"({"Main": [)" + Timer("A", 1) + R"(, {"command": "Wait", "duration": 60}],
+              "A": [)" +
+          Timer("B", 10) + R"(, ["Author", "in A"], {"command": "StopSecretTimer"}, ["Author", "safe"]],
+              "B": [["Author", "in B"]]})")
+             .c_str());
+    EXPECT_EQ(Line(), "in A");
+    EXPECT_EQ(Next(), "safe");
+    driver.Advance(10);
+    EXPECT_EQ(Line(), "safe");
 }
 
 TEST_F(MiniGames, ATimerThatRunsOutTakesAnOpenMenuAwayWithoutChoosing) {

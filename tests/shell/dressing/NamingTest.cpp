@@ -1,3 +1,4 @@
+#include "characters/naming/NameChange.h"
 #include "engine/text/Markup.h"
 #include "tests/shell/dressing/DressingTest.h"
 
@@ -42,6 +43,14 @@ TEST_F(Naming, TheStoryGoesOnOnceAfterTheFadeHoweverOftenTheNameIsConfirmed) {
     pilot.Tap("@confirmName");
     EXPECT_FALSE(pilot.Sees("I am"));
     EXPECT_EQ(Line(), "I am Ada.");
+
+    // The field also ends its editing when it loses its focus, which the screen does not wait for.
+    Ask();
+    auto& screen = dynamic_cast<Characters::NameChange&>(*Canvas().CurrentScreen());
+    screen.OnInputEndEdit("Bo");
+    screen.OnInputEndEdit("Cy");
+    EXPECT_EQ(Line(), "I am Bo.");
+    EXPECT_EQ(Data::CharacterData::GetName("GG"), "Bo");
 }
 
 TEST_F(Naming, AnotherCharacterIsProposedUnderTheirOwnNameAndLeavingTheSceneNamesNobody) {
