@@ -99,7 +99,8 @@ TEST_F(ContainerTest, MistakesAreNamed) {
     EXPECT_THAT([&] { context.Make<Choir>(1); }, ThrowsMessage<Error>(HasSubstr("IVoice")));
     EXPECT_THAT([&] { context.Resolve<Hen>(); }, ThrowsMessage<Error>(HasSubstr("Hen needs itself")));
     EXPECT_EQ(&*context.Resolve<Nest>().self, &context.Resolve<Nest>());
-    EXPECT_THROW(SignalBus().Fire(Journal{}), Error);
+    EXPECT_THAT([] { SignalBus().Fire(Journal{}); },
+                ThrowsMessage<Error>(HasSubstr("signal (anonymous namespace)::Journal")));
 }
 
 } // namespace

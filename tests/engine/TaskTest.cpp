@@ -132,4 +132,19 @@ TEST_F(TaskTest, HandlersMayChangeTheEventDuringARaise) {
     EXPECT_TRUE(owner.IsIdle());
 }
 
+TEST_F(TaskTest, ASubscriptionEndsWhenItsHandlerDestroysItsOwnOwner) {
+    Event<> event;
+    auto victim = std::make_unique<Owner>();
+    int heard = 0;
+    event.Subscribe(*victim, [&] {
+        victim.reset();
+        ++heard;
+    });
+    event.Subscribe(*victim, [&] { heard += 10; });
+    event.Raise();
+    event.Raise();
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(heard, 1);
+}
+
 } // namespace

@@ -46,6 +46,17 @@ TEST_F(Modals, ARequestWaitsForTheOpenModalEvenAcrossASceneChange) {
     EXPECT_THAT(Shown(), IsEmpty());
 }
 
+TEST_F(Modals, RequestsOfOneFrameOpenTogetherTheLaterInFront) {
+    ModalManager::Show("First", {{"OK"}});
+    const Modal* second = ModalManager::Show("Second", {{"Next"}});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->property("body"), "Second");
+    EXPECT_THAT(Shown(), ElementsAre("First", "OK", "Second", "Next"));
+    EXPECT_THAT(pilot.Controls(), ElementsAre("modalButton0"));
+    pilot.Tap("Next");
+    EXPECT_THAT(Shown(), ElementsAre("First", "OK"));
+}
+
 TEST_F(Modals, EachButtonAnswersOnceAlsoOverAnOverlay) {
     int stays = 0;
     ModalManager::Show("Body", {{"Stay", [&] { ++stays; }, false}, {"Fail", [] { throw Engine::Error("No luck"); }}});

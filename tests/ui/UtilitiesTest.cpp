@@ -51,6 +51,7 @@ TEST_F(Utilities, DotsAreWrittenIntoWhicheverTextWasSetLast) {
     driver.Advance(0.3);
     EXPECT_EQ(Get("dots", "text"), "Done");
     Set("dots", "source", "3 MB<DOTS>...</DOTS>");
+    EXPECT_EQ(Get("dots", "text").toString(), "3 MB");
     EXPECT_TRUE(driver.StepUntil([&] { return pilot.Texts().contains("3 MB..."); }, 1));
 }
 

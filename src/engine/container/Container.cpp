@@ -14,10 +14,14 @@ Container::Container(SceneObject& root, Container* parent) : _root(root), _paren
 
 Container::~Container() = default;
 
+QString TypeName(std::type_index type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return QString::fromUtf8(name ? name.get() : type.name());
+}
+
 QString Container::Describe(const Key& key) {
-    const std::unique_ptr<char, decltype(&std::free)> pointerType(
-        abi::__cxa_demangle(key.first.name(), nullptr, nullptr, nullptr), &std::free);
-    const QString type = QString::fromUtf8(pointerType ? pointerType.get() : key.first.name()).chopped(1);
+    const QString type = TypeName(key.first).chopped(1);
     return key.second.isEmpty() ? type : Format("{0} with the id \"{1}\"", type, key.second);
 }
 

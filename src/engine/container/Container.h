@@ -23,6 +23,9 @@ public:
 
 class Container;
 
+/// The type's name as it is written in the code, for errors that name it.
+QString TypeName(std::type_index type);
+
 namespace Detail {
 
 /// True for the parameter types that say more than "give me this contract".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Event.h"
+#include "engine/container/Container.h"
 
 #include <map>
 #include <typeindex>
@@ -31,7 +32,7 @@ private:
     Event<const Signal&>& EventOf() {
         const auto found = _events.find(typeid(Signal));
         if (found == _events.end()) {
-            throw Error("The signal {0} is not declared: declare it in an installer.", typeid(Signal).name());
+            throw Error("The signal {0} is not declared: declare it in an installer.", TypeName(typeid(Signal)));
         }
         return *static_cast<Event<const Signal&>*>(found->second.get());
     }

@@ -16,6 +16,9 @@ TextLabel {
 
     text: marked ? source.slice(0, start) + dots.slice(0, shownDots) + source.slice(end + "</DOTS>".length) : source
 
+    // A new text is written from its first dot.
+    onSourceChanged: shownDots = 0
+
     Timer {
         interval: label.delayPerChar * 1000
         repeat: true
