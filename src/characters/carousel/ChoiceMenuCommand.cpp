@@ -38,7 +38,8 @@ namespace Characters {
 using namespace Narrex;
 
 void ChoiceMenuCommand::Describe(Fields& fields) {
-    fields.Required("Choices", _choices);
+    // The episode format spells this key with a Cyrillic С (U+0421).
+    fields.Required("Сhoices", _choices, "The entries. The key's first letter is the Cyrillic С (U+0421).");
     fields.Optional("extendedHero", _extendedHero, "Who tries the looks on; by default the hero.");
     fields.Optional("typeSelection", _typeSelection, "The kind of the assets; UNUSABLE stands for things.");
     fields.Optional("targetBlock", _targetBlock, "The block that follows an entry without one of its own.");
@@ -52,7 +53,7 @@ void ChoiceMenuCommand::Check(StoryReader& reader) {
         return reader.Problem("a carousel cannot offer {0}: choose another \"typeSelection\"", kind);
     }
     if (_choices.empty()) {
-        reader.Problem("add at least one entry to \"Choices\"");
+        reader.Problem("add at least one entry to \"Сhoices\"");
     }
     for (const Entry& entry : _choices) {
         const StoryAsset* asset = Engine::FindNamed(Assets(), entry.asset);

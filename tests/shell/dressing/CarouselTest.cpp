@@ -18,7 +18,7 @@ class Carousel : public Tests::DressingTest {
 protected:
     static std::string Command(const std::string& kind, const std::string& choices, const std::string& more = "") {
         return R"({"command": "ChoiceMenuCommand", "targetBlock": "A", "typeSelection": ")" + kind +
-               R"(", "Choices": [)" + choices + "]" + more + "}";
+               R"(", "Сhoices": [)" + choices + "]" + more + "}";
     }
 
     void Offer(const std::string& kind, const std::string& choices, const std::string& more = "") {
