@@ -1,3 +1,4 @@
+#include "accounts/linking/IUserDataManager.h"
 #include "platform/device/IDevice.h"
 #include "tests/shell/accounts/GameTest.h"
 
@@ -165,6 +166,15 @@ TEST_F(Linking, ASwitchLeavesTheOldAccountExactlyAsItWas) {
     EXPECT_THAT(FilesOf(ann), SizeIs(2));
     EXPECT_TRUE(FilesOf(bob) == bobsFiles);
     EXPECT_EQ(Node(bob), bobsNode);
+}
+
+TEST_F(Linking, WhetherAUserExistsIsAskedOfTheServerUnlessItIsTheCurrentOne) {
+    const QString user = StartAsNewcomer();
+    auto& users = Platform::Locate<Accounts::IUserDataManager>();
+    SetFaults(databases, Fault::Hang);
+    const auto other = owner.Start(users.UserExists("stranger"));
+    EXPECT_FALSE(Await(owner.Start(users.UserExists(user))));
+    EXPECT_FALSE(other.IsDone());
 }
 
 TEST_F(Linking, ASwitchThatFailsWritesNothingUntilARetrySucceeds) {
