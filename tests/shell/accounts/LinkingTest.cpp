@@ -99,6 +99,8 @@ TEST_P(BrowserLinking, AForgedCallbackLinksNothingAndLeavesNoOverlay) {
         ExpectFailureWithNothingLinked();
     }
     EXPECT_FALSE(log.Contains("eyJ"));
+    // The game itself turns away the other attempt's answer and the bare token, before the server can.
+    EXPECT_THAT(log.Errors().filter("is not the answer to this sign-in"), SizeIs(2));
 
     SignInWith(GetParam(), "ann");
     Until("Auth.LoginSuccess");
