@@ -1,3 +1,4 @@
+#include "accounts/linking/IUserDataManager.h"
 #include "platform/device/IDevice.h"
 #include "tests/shell/accounts/GameTest.h"
 
@@ -98,6 +99,8 @@ TEST_P(BrowserLinking, AForgedCallbackLinksNothingAndLeavesNoOverlay) {
         ExpectFailureWithNothingLinked();
     }
     EXPECT_FALSE(log.Contains("eyJ"));
+    // The game itself turns away the other attempt's answer and the bare token, before the server can.
+    EXPECT_THAT(log.Errors().filter("is not the answer to this sign-in"), SizeIs(2));
 
     SignInWith(GetParam(), "ann");
     Until("Auth.LoginSuccess");
@@ -165,6 +168,15 @@ TEST_F(Linking, ASwitchLeavesTheOldAccountExactlyAsItWas) {
     EXPECT_THAT(FilesOf(ann), SizeIs(2));
     EXPECT_TRUE(FilesOf(bob) == bobsFiles);
     EXPECT_EQ(Node(bob), bobsNode);
+}
+
+TEST_F(Linking, WhetherAUserExistsIsAskedOfTheServerUnlessItIsTheCurrentOne) {
+    const QString user = StartAsNewcomer();
+    auto& users = Platform::Locate<Accounts::IUserDataManager>();
+    SetFaults(databases, Fault::Hang);
+    const auto other = owner.Start(users.UserExists("stranger"));
+    EXPECT_FALSE(Await(owner.Start(users.UserExists(user))));
+    EXPECT_FALSE(other.IsDone());
 }
 
 TEST_F(Linking, ASwitchThatFailsWritesNothingUntilARetrySucceeds) {
