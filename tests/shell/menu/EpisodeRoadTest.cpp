@@ -6,11 +6,13 @@
 #include "episodes/covers/Cover.h"
 #include "episodes/delivery/ContentKeyTracker.h"
 #include "episodes/delivery/IDownloadQueue.h"
+#include "episodes/downloads/DownloadMenu.h"
 #include "episodes/loading/ContentScenes.h"
 #include "episodes/loading/CoverSave.h"
 #include "episodes/loading/EpisodeLoader.h"
 #include "episodes/loading/LoadScene.h"
 #include "episodes/loading/LoadingScreen.h"
+#include "episodes/saves/ISaveDataLoader.h"
 #include "platform/display/IScreenSleep.h"
 #include "tests/shell/menu/MainMenuTest.h"
 
@@ -150,6 +152,69 @@ TEST_F(EpisodeRoad, OfflineADownloadThatTheCatalogueHasOutgrownCountsAsMissing) 
     ASSERT_TRUE(Await(Context().Resolve<IDownloadQueue>().DownloadAsync({"AB_1_1"})));
     goOffline(true);
     EXPECT_EQ(Play(StoryID::AB), "AB_1_1");
+}
+
+TEST_F(EpisodeRoad, ADownloadCountsOnlyOnceTheSavesReachedSoFarHaveArrived) {
+    struct Saves final : ISaveDataLoader {
+        Engine::Task<SaveDataLoadResult> LoadAsync(StoryID, int season, std::vector<int> episodes, bool) override {
+            QStringList indexes;
+            std::ranges::transform(episodes, std::back_inserter(indexes),
+                                   [](int index) { return QString::number(index); });
+            fetched += QString::number(season) + ':' + indexes.join(',');
+            if (fails) {
+                throw Engine::Error("The saved StoryData could not be read.");
+            }
+            co_return {};
+        }
+        QStringList fetched;
+        bool fails = true;
+    } saves;
+    struct Queue final : IDownloadQueue {
+        Engine::Task<int> GetSizeMbAsync(QStringList) override { co_return 0; }
+        Engine::Task<bool> DownloadAsync(QStringList keys) override {
+            asked = keys;
+            co_return true;
+        }
+        Engine::Task<DownloadQueueResult> DownloadQueueResultAsync(QStringList) override { co_return {}; }
+        double GetProgress() const override { return 1; }
+        QStringList asked;
+    } queue;
+    Publish(Bucket("primary") + "/ping.txt", "ok");
+    Offer("primary", {.location = "{AB_ExtraCatalogURL}"});
+    auto& keys = Context().Resolve<ContentKeyTracker>();
+    for (const QString key : {"AB_1_1", "AB_1_3", "AB_2_2", "ABWardrobe"}) {
+        keys.AddKey(key); // As the queue does before it downloads.
+    }
+    Listed(StoryID::AB).Seasons = {{3, 3}, {2, 2}};
+    StoryInfo& progress = Player::GetStoryInfo(StoryID::AB);
+    progress.currentSeason = 1;
+    progress.seasonProgress = 0;
+    Await(runtime->Scenes().Load("Downloads", [&](Engine::Scene& scene) {
+        scene.Context().BindInstance<ISaveDataLoader>(saves);
+        scene.Context().BindInstance<IDownloadQueue>(queue);
+        scene.Context().BindSingle<DownloadMenu::Factory>();
+    }));
+    runtime->Scenes().Active()->Context().Resolve<DownloadMenu::Factory>().Create(StoryID::AB, Listed(StoryID::AB));
+    driver.Advance(1);
+
+    Tap("@episode4");
+    Tap("@downloadSelected");
+    EXPECT_TRUE(pilot.Sees("The download failed"));
+    EXPECT_FALSE(pilot.Sees("@plug"));
+    EXPECT_FALSE(keys.HashKey("AB_2_2"));
+    EXPECT_THAT(saves.fetched, testing::ElementsAre("0:0,1,2"));
+    Tap("OK");
+
+    saves.fails = false;
+    saves.fetched.clear();
+    Tap("@episode2");
+    Tap("@downloadSelected");
+    EXPECT_THAT(queue.asked, testing::ElementsAre("AB_1_3", "AB_2_2", "ABWardrobe"));
+    EXPECT_THAT(saves.fetched, testing::ElementsAre("0:0,1,2", "1:0"));
+    EXPECT_TRUE(pilot.Sees("You can now read these episodes offline"));
+    EXPECT_FALSE(pilot.Sees("@downloadSelected"));
+    EXPECT_TRUE(keys.HashKey("AB_1_3") && keys.HashKey("AB_2_2") && keys.HashKey("ABWardrobe"));
+    EXPECT_FALSE(keys.HashKey("AB_1_1"));
 }
 
 TEST_F(EpisodeRoad, TheBarIsFullForAFrameBeforeTheSceneChanges) {

@@ -1,11 +1,14 @@
 #include "data/online/ConnectivityManager.h"
 #include "engine/container/SignalBus.h"
 #include "engine/files/Preferences.h"
+#include "episodes/saves/TextEnter.h"
 #include "shell/library/StoryStage.h"
 #include "shell/library/SwipeStoryPreview.h"
 #include "shell/menu/TimeSwap.h"
 #include "tests/shell/menu/MainMenuTest.h"
 #include "ui/device/DeviceTypeDetector.h"
+
+#include <QRegularExpression>
 
 namespace Tests {
 namespace {
@@ -194,6 +197,54 @@ TEST_F(Library, TheInformationDependsOnTheTypeOfStory) {
     Engine::Localization::SetLanguage("Russian");
     Listed(StoryID::NT).Seasons = {{21, 30}, {0, 8}};
     EXPECT_THAT(informationOf(StoryID::NT), HasSubstr("</b> 21 эпизод | Сезон 1\n\n"));
+}
+
+TEST_F(Library, TheRestartOffersOnlySeasonsWithEpisodesAndGoesBackToTheOneChosen) {
+    runtime->Scenes().Register(SceneKeys::LoadingScreen, [](Engine::Scene&) {});
+    Listed(StoryID::AB).Seasons = {{5, 5}, {0, 5}, {3, 5}};
+    const auto rows = [this] { return pilot.Texts().filter(QRegularExpression("^(Current|Choose) ")); };
+    const auto openRestart = [this](int season, int episode) {
+        Begin(StoryID::AB, season, episode);
+        OpenMenu();
+        Tap("@poster_AB");
+        Tap("@restart");
+    };
+
+    // A season that the catalogue lacks has nothing to restart.
+    openRestart(3, 0);
+    EXPECT_THAT(rows(), testing::ElementsAre("Current episode", "Current season", "Choose season"));
+    Tap("Current season");
+    Tap("Current episode");
+    EXPECT_FALSE(pilot.Sees("Are you sure?"));
+
+    openRestart(2, 3);
+    EXPECT_THAT(rows(), testing::ElementsAre("Current episode", "Current season", "Choose episode", "Choose season"));
+    Tap("Current episode");
+    EXPECT_FALSE(pilot.Sees("Are you sure?")) << "every released episode has been read";
+    Tap("Choose episode");
+    EXPECT_THAT(pilot.Texts().filter("Season 3, "),
+                testing::ElementsAre("Season 3, Episode 1", "Season 3, Episode 2", "Season 3, Episode 3"));
+    Tap("@close");
+    Tap("Choose season");
+    EXPECT_THAT(pilot.Texts().filter(QRegularExpression("^Season \\d$")), testing::ElementsAre("Season 1", "Season 3"));
+    Tap("Season 3");
+    Tap("@modalButton0");
+    driver.Advance(2);
+    const StoryInfo& progress = Player::GetStoryInfo(StoryID::AB);
+    EXPECT_EQ(std::pair(progress.currentSeason, progress.seasonProgress), std::pair(2, 0));
+    EXPECT_FALSE(pilot.Sees("Read again"));
+}
+
+TEST_F(Library, ASlotNameIsOneShortLineAndABlankEntryKeepsWhatShows) {
+    OpenMenu();
+    auto& rename = runtime->Scenes().Active()->Context().Resolve<Episodes::TextEnter::Factory>();
+    for (const auto& [entry, name] : {std::pair("  Two\n lines ", "Two lines"),
+                                      {"\t ", "Save 1"},
+                                      {"A name that goes on and on", "A name that goes on and "}}) {
+        QString given;
+        rename.Create("Save 1", [&given](const QString& text) { given = text; }).Submit(entry);
+        EXPECT_EQ(given, name) << entry;
+    }
 }
 
 TEST_F(Library, TheSkyIsDarkFromElevenUntilEight) {

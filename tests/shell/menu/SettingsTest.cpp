@@ -106,6 +106,7 @@ TEST_F(SettingsScreen, TheToolsNameThePlayerTheVersionAndTheLog) {
     OpenSettings();
     Tap("@log");
     EXPECT_TRUE(pilot.Sees(folder.filePath("logs.txt")));
+    EXPECT_TRUE(pilot.Sees("© Tessaloom Version: 1.0.0"));
     Tap("OK");
     Tap("@clearCacheHelp");
     EXPECT_TRUE(pilot.Sees("frees the space"));
