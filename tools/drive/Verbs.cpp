@@ -141,7 +141,7 @@ void Perform(Playthrough& play, const QString& line) {
 QString DescribeVerbs() {
     QString lines;
     for (const Verb& verb : verbs) {
-        lines += Engine::Format("  {0:<34}{1}\n", Engine::Format("{0} {1}", verb.name, verb.arguments), verb.help);
+        lines += Engine::Format("  {0:<35} {1}\n", Engine::Format("{0} {1}", verb.name, verb.arguments), verb.help);
     }
     return lines;
 }
