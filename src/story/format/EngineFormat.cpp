@@ -40,7 +40,8 @@ void AddHandlers(StoryFormat& format) {
     format.AddHandler<GameStarted>("GameStarted", "When the scene starts.");
     format.AddHandler<FlowchartEnabled>("FlowchartEnabled", "A frame after the flowchart is enabled.");
     format.AddHandler<MessageReceived>("MessageReceived", "When SendMessage sends this message.");
-    format.AddHandler<SavePointLoaded>("SavePointLoaded", "When a save point with one of these keys is loaded.");
+    format.AddHandler<SavePointLoaded>(
+        "SavePointLoaded", "When a save point with one of these keys is loaded. No save point is loaded by key yet.");
     format.AddHandler<UpdateTick>("UpdateTick", "Every frame, or every physics step of 0.02 s.");
     format.AddHandler<ApplicationState>("ApplicationState", "When the game is put aside, taken up again or quit.");
     format.AddHandler<ButtonClicked>("ButtonClicked", "When a button of the scene is clicked.");
