@@ -86,7 +86,9 @@ void AddFlowCommands(StoryFormat& format) {
 
 void AddVariableCommands(StoryFormat& format) {
     format.AddCommand<SetVariable>("Variable", "SetVariable", "Changes a variable and saves it with the episode.");
-    format.AddCommand<RandomInteger>("Variable", "RandomInteger", "Picks a whole number below maxValue by chance.");
+    format.AddCommand<RandomInteger>("Variable", "RandomInteger",
+                                     "Picks a whole number from minValue to below maxValue by chance. Equal bounds "
+                                     "give that number.");
     format.AddCommand<RandomFloat>("Variable", "RandomFloat", "Picks a number between two bounds by chance.");
     format.AddCommand<FromString>("Variable", "FromString", "Reads a number out of a text.");
     format.AddCommand<ToString>("Variable", "ToString", "Writes a variable's value as a text.");
