@@ -39,7 +39,8 @@ Task<> NextFrame() {
 
 Task<> Delay(double seconds, TimeBase base) {
     const MainLoop& loop = MainLoop::Current();
-    const double end = loop.Time(base) + seconds - TimeTolerance;
+    // A number that is none, such as a story's 0 / 0, would never be due.
+    const double end = loop.Time(base) + (std::isnan(seconds) ? 0 : seconds) - TimeTolerance;
     co_await LaterFrame{.isDue = [&] { return loop.Time(base) >= end; }};
 }
 

@@ -182,6 +182,10 @@ Sequence& Sequence::Append(Motion motion) {
 }
 
 Sequence& Sequence::Insert(double atSeconds, Motion motion) {
+    // A length that is none would never end, and would spoil the values on the way.
+    if (std::isnan(motion.seconds)) {
+        motion.seconds = 0;
+    }
     _duration = std::max(_duration, atSeconds + motion.seconds);
     _tracks.push_back({atSeconds, std::move(motion)});
     return *this;
@@ -189,7 +193,7 @@ Sequence& Sequence::Insert(double atSeconds, Motion motion) {
 
 Sequence& Sequence::AppendInterval(double seconds) {
     _lastStart = _duration;
-    _duration += seconds;
+    _duration += std::isnan(seconds) ? 0 : seconds;
     return *this;
 }
 

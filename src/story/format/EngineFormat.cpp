@@ -40,7 +40,8 @@ void AddHandlers(StoryFormat& format) {
     format.AddHandler<GameStarted>("GameStarted", "When the scene starts.");
     format.AddHandler<FlowchartEnabled>("FlowchartEnabled", "A frame after the flowchart is enabled.");
     format.AddHandler<MessageReceived>("MessageReceived", "When SendMessage sends this message.");
-    format.AddHandler<SavePointLoaded>("SavePointLoaded", "When a save point with one of these keys is loaded.");
+    format.AddHandler<SavePointLoaded>(
+        "SavePointLoaded", "When a save point with one of these keys is loaded. No save point is loaded by key yet.");
     format.AddHandler<UpdateTick>("UpdateTick", "Every frame, or every physics step of 0.02 s.");
     format.AddHandler<ApplicationState>("ApplicationState", "When the game is put aside, taken up again or quit.");
     format.AddHandler<ButtonClicked>("ButtonClicked", "When a button of the scene is clicked.");
@@ -85,7 +86,9 @@ void AddFlowCommands(StoryFormat& format) {
 
 void AddVariableCommands(StoryFormat& format) {
     format.AddCommand<SetVariable>("Variable", "SetVariable", "Changes a variable and saves it with the episode.");
-    format.AddCommand<RandomInteger>("Variable", "RandomInteger", "Picks a whole number below maxValue by chance.");
+    format.AddCommand<RandomInteger>("Variable", "RandomInteger",
+                                     "Picks a whole number from minValue to below maxValue by chance. Equal bounds "
+                                     "give that number.");
     format.AddCommand<RandomFloat>("Variable", "RandomFloat", "Picks a number between two bounds by chance.");
     format.AddCommand<FromString>("Variable", "FromString", "Reads a number out of a text.");
     format.AddCommand<ToString>("Variable", "ToString", "Writes a variable's value as a text.");

@@ -33,7 +33,7 @@ class ControlAudio final : public ControlWithDisplay<ControlAudioType> {
         fields.Required("audioSource", _audioSource, "Playing it stops the other sources of its tag.");
         fields.Optional("startVolume", _startVolume, "Where the fade of a start or a change of volume begins.");
         fields.Optional("endVolume", _endVolume, "A pause or a stop fades from here to silence.");
-        fields.Optional("fadeDuration", _fadeDuration);
+        fields.Optional("fadeDuration", _fadeDuration, "In seconds; the volume moves evenly.");
         fields.Optional("waitUntilFinished", _waitUntilFinished, "For the fade, and with PlayOnce for the sound.");
     }
 

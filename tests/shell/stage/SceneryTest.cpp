@@ -3,8 +3,10 @@
 #include "story/audio/MusicManager.h"
 #include "story/camera/CameraManager.h"
 #include "story/camera/FadeScene.h"
+#include "story/camera/View.h"
 #include "story/engine/NarrexManager.h"
 #include "story/format/StoryLoader.h"
+#include "story/speakers/ISpeakerAnimator.h"
 #include "tests/support/StageTest.h"
 
 namespace {
@@ -145,6 +147,26 @@ TEST_F(Scenery, CameraCommandsArriveWhereTheyShould) {
     EXPECT_EQ(Cameras().FadeAlpha(), 0);
     EXPECT_EQ(Next(), "left");
     EXPECT_EQ(Camera().orthographicSize, 1);
+}
+
+TEST_F(Scenery, AViewWithoutAFadeOutIsCoveredAtOnceAndAMissingViewIsNone) {
+    episodeObjects = Engine::ParseJson(R"([{"type": "View", "name": "Right", "position": [3, 0], "viewSize": 2}])");
+    Play(R"({"Main": [{"command": "FadeToView", "targetView": "Right", "fadeOut": false, "duration": 2},
+        ["Author", "right"], {"command": "MoveToView"}, ["Author", "moved"], {"command": "FadeToView"},
+        ["Author", "faded"]]})");
+    const QPointer<View>& activeView = Get<ISpeakerAnimator>().activeView;
+    driver.Step();
+    EXPECT_GT(Cameras().FadeAlpha(), 0.99) << "covered at once";
+    EXPECT_EQ(Camera().Position().x(), 3);
+    driver.Advance(1);
+    EXPECT_NEAR(Cameras().FadeAlpha(), 0.5, 0.05) << "it clears over the whole duration";
+    EXPECT_EQ(Line(), "right");
+    EXPECT_EQ(activeView->Name(), "Right");
+    for (const char* line : {"moved", "faded"}) {
+        EXPECT_EQ(Next(), line);
+        EXPECT_FALSE(activeView) << line;
+        EXPECT_EQ(Camera().Position().x(), 3) << line;
+    }
 }
 
 TEST_F(Scenery, AmbienceIsRecordedAndEffectsCanBeWaitedFor) {

@@ -263,6 +263,14 @@ TEST_F(Stock, InputCommandsReadKeysAndThePointer) {
     EXPECT_NEAR(Value("F").toDouble(), -0.6, 0.06);
     EXPECT_EQ(Value("V2"), "[0.75, 0.75]");
     EXPECT_EQ(Value("V3"), "[0.703125, 1.25, 0]");
+
+    for (const auto& [type, key, expected] :
+         {std::tuple{QEvent::KeyPress, Qt::Key_Right, "0"}, std::tuple{QEvent::KeyRelease, Qt::Key_Left, "1"}}) {
+        QKeyEvent event(type, key, {});
+        QCoreApplication::sendEvent(&Ui::GameWindow::Current().Window(), &event);
+        Start();
+        EXPECT_EQ(Value("N"), expected);
+    }
 }
 
 TEST_F(Stock, PrioritySignalsComeInOrder) {

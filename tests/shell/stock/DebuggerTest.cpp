@@ -109,6 +109,22 @@ TEST_F(Debugger, EditsTheChoicesOfAnyEpisode) {
     EXPECT_THAT(Record().episodeFork.Forks, IsEmpty());
 }
 
+TEST_F(Debugger, ASlotThatHasFinishedNoEpisodeGetsAHistoryOfItsOwn) {
+    Open();
+    Data::StoryData& story = Player::StoryData();
+    story.storyDataSlots.clear();
+    story.AddStorySlot(0, {});
+    story.ActiveHistory().Episode(0, 0).Forks.push_back("Stay");
+    story.ActiveSlot = 1;
+
+    AddFork("1", "1", "Leave");
+    ASSERT_EQ(story.storyDataSlots.size(), 2);
+    EXPECT_THAT(story.storyDataSlots[0].Episode(0, 0).Forks, ElementsAre("Stay"));
+    EXPECT_EQ(story.storyDataSlots[1].slotIndex, 1);
+    EXPECT_TRUE(story.GotFork(0, 0, "Leave"));
+    EXPECT_THAT(Options("forks"), ElementsAre("Leave"));
+}
+
 TEST_F(Debugger, TheMarkLastsUntilItsBlockStarts) {
     Open();
     Line();

@@ -77,6 +77,16 @@ TEST_F(HostileEpisode, CannotSpoilTheMixWithANumberThatIsNone) {
     std::vector<Engine::StereoFrame> output(64);
     Engine::Mixer::Current().Mix(output);
     EXPECT_TRUE(std::ranges::none_of(output, [](const Engine::StereoFrame& frame) { return std::isnan(frame.left); }));
+
+    for (const char* wait : {R"(Wait "duration": {"variable": "F"})",
+                             R"(FadeSprite "spriteRenderer": "Jar", "duration": {"variable": "F"})"}) {
+        Run(QString(R"(SetVariable "variable": "F", "value": 0, "hide": true
+                       SetVariable "variable": "F", "setOperator": "Divide", "value": 0, "hide": true
+                       %1)")
+                .arg(wait));
+        EXPECT_TRUE(Ends(1)) << wait;
+    }
+    EXPECT_TRUE(Object<Engine::SpriteRenderer>("Jar").color.isValid());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "story/handlers/InputHandlers.h"
+#include "story/handlers/SceneHandlers.h"
 #include "tests/support/FlowchartTest.h"
 #include "ui/window/Input.h"
 
@@ -66,6 +67,16 @@ TEST_F(Flow, HandlersHearTheirMoments) {
         driver.Step(3);
     }
     EXPECT_EQ(N(), 3);
+
+    // Nothing in the game loads a save point by key, so only a call reaches this one.
+    LoadWithHandler("M: add 1", R"({"type": "SavePointLoaded", "savePointKeys": ["Dock", "Pier"]})");
+    auto& savePointLoaded = dynamic_cast<SavePointLoaded&>(*Block("M").GetEventHandler());
+    savePointLoaded.OnSavePointLoaded("pier");
+    driver.Step();
+    EXPECT_EQ(N(), 0);
+    savePointLoaded.OnSavePointLoaded("Pier");
+    driver.Step();
+    EXPECT_EQ(N(), 1);
 }
 
 TEST_F(Flow, AMessageStartsItsBlockOnTheWayForwardOnly) {

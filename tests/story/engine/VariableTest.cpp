@@ -116,11 +116,13 @@ TEST_F(Variables, TextsAndNumbersConvert) {
     QFile file(folder.filePath("letter.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("Dear Mira") && file.flush());
     story.Assets.Add("notes/letter.json", file.fileName());
-    Play(R"(M: RandomInteger {"variable": "N", "minValue": 41, "maxValue": 42}
+    Play(R"(M: RandomInteger {"variable": "I", "minValue": 5, "maxValue": 5} | say {$I}
+        | RandomInteger {"variable": "N", "minValue": 41, "maxValue": 42}
         | ToString {"variable": "N", "outValue": "Text"} | FromString {"sourceString": "Text", "outValue": "F"}
         | ReadTextFile {"textFile": "notes/letter", "stringVariable": "Text"}
         | FromString {"sourceString": "Text", "outValue": "N"} | say {$N} {$F} {$Text})");
-    EXPECT_EQ(Line(), "41 41 Dear Mira");
+    EXPECT_EQ(Line(), "5") << "equal bounds give that bound";
+    EXPECT_EQ(Tap(), "41 41 Dear Mira");
     EXPECT_TRUE(log.Contains("Failed to parse as number: Dear Mira"));
 }
 
