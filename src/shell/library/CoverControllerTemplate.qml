@@ -12,7 +12,8 @@ Item {
     Flickable {
         id: view
         anchors.fill: parent
-        contentHeight: page.height + 28
+        // Room at the end, so that the last descriptions clear the button that goes back up.
+        contentHeight: page.height + toTop.height + 2 * toTop.anchors.margins
         flickableDirection: Flickable.VerticalFlick
         clip: true
 
@@ -57,6 +58,7 @@ Item {
     }
 
     UpScroll {
+        id: toTop
         objectName: "toTop"
         anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
         scrollView: view
