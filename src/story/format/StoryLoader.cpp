@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "story/engine/Flowchart.h"
 
-#include <unordered_set>
+#include <QHash>
 
 namespace Narrex {
 namespace {
@@ -24,6 +24,23 @@ auto AddSections(const Sections& sections, StoryContext& story) {
         }
     };
 }
+
+/// A set of positive ids, 64 to an entry. Ids mostly come in runs, so even a long episode needs few entries, and they
+/// stay in the cache; a node for each id would not.
+class IdSet {
+public:
+    /// False when the id is in the set already.
+    bool Insert(int id) {
+        quint64& word = _words[id / 64];
+        const quint64 bit = quint64(1) << (id % 64);
+        const bool isNew = (word & bit) == 0;
+        word |= bit;
+        return isNew;
+    }
+
+private:
+    QHash<int, quint64> _words;
+};
 
 class EpisodeReader {
 public:
@@ -104,7 +121,7 @@ private:
     int TakeId(int id) {
         if (id == 0) {
             _reader.Problem("give it an \"id\" from 1 to {0}: saves find their place by it", Flowchart::MaxItemId);
-        } else if (!_ids.insert(id).second) {
+        } else if (!_ids.Insert(id)) {
             _reader.Problem("the id {0} is used twice in this episode: give one of them another", id);
         }
         return id == 0 ? UnassignedId : id;
@@ -178,7 +195,7 @@ private:
     const StoryFormat& _format;
     Flowchart& _flowchart;
     StoryReader _reader;
-    std::unordered_set<int> _ids;
+    IdSet _ids;
 };
 
 Json ReadAsset(const Engine::AssetSet& assets, const QString& path) {

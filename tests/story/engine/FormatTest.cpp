@@ -109,6 +109,8 @@ TEST_F(Format, EachMistakeIsOneLineThatSaysWhereAndWhatToDo) {
         {"if N>0 | end | end", "1003: this End belongs to no If: remove it, or add the If above it"},
         {"break", "1001: this Break stands in no loop: move it between a While or LoopRange and its End"},
         {R"(Stop {"id": 1000})", "1000: the id 1000 is used twice in this episode: give one of them another"},
+        {R"(Stop {"id": 1064} | Stop {"id": 1064})",
+         "1064: the id 1064 is used twice in this episode: give one of them another"},
         {R"(Stop {"id": 0})", R"(0: give it an "id" from 1 to 999999999: saves find their place by it)"},
     };
     for (const auto& [script, problem] : cases) {
