@@ -69,16 +69,18 @@ void Monkey::Meddle() {
              Do("wait " + AnyOf({"0", "5", "600", "90000"}));
              Do("resume");
          }},
-        {10,
-         [&] {
-             const QString service = AnyOf(Services);
-             Do("fault " + service + ' ' + AnyOf({"down", "hang", "error"}));
-         }},
+        {10, [&] { BreakAService(); }},
         {25, [&] { MendServices(); }},
         {3, [&] { Do("ad " + AnyOf({"finish", "skip", "fail"})); }},
         {1, [&] { Do("window " + AnyOf({"540 960", "540 960", "768 1024"})); }},
         {1,
          [&] {
+             // A restart leads away from any screen, so first the way home is proven from this one. Some services
+             // are broken again, for the next boot.
+             FindWayHome();
+             if (_chance.Integer(0, 2) == 0) {
+                 BreakAService();
+             }
              Do("restart " + AnyOf({"quit", "kill"}));
              Do("wait 0.1");
          }},
@@ -163,6 +165,11 @@ void Monkey::TapAnyControl() {
     TapControl([this](const QString& name) {
         return WaysOnInAStory.contains(name) ? 1 : (name == "mainMenu" ? 0.1 : 1) / std::sqrt(1 + _taps.value(name));
     });
+}
+
+void Monkey::BreakAService() {
+    const QString service = AnyOf(Services);
+    Do("fault " + service + ' ' + AnyOf({"down", "hang", "error"}));
 }
 
 void Monkey::MendServices() {

@@ -44,6 +44,7 @@ private:
     /// Waits when nothing tempts.
     void TapControl(const Taste& taste);
     void TapAnyControl();
+    void BreakAService();
     void MendServices();
     void Do(const QString& line);
 
