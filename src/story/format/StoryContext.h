@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/Container.h"
 #include "engine/content/AssetSet.h"
 #include "engine/core/Text.h"
 
@@ -31,7 +32,8 @@ public:
         if (Section* section = Find<Section>()) {
             return *section;
         }
-        throw Engine::Error("The story format has no section {0}: register it first.", typeid(Section).name());
+        throw Engine::Error("The story format has no section {0}: register it first.",
+                            Engine::TypeName(typeid(Section)));
     }
 
     /// Keeps a blank section, in place of any other of its type.
