@@ -9,9 +9,11 @@
 #include "economy/ads/networks/AppodealAdManager.h"
 #include "economy/ads/networks/YandexAdManager.h"
 #include "engine/scene/MainThreadDispatcher.h"
+#include "platform/display/IDisplay.h"
 #include "tests/shell/menu/MainMenuTest.h"
 #include "ui/base/UICanvas.h"
 #include "ui/modal/ModalManager.h"
+#include "ui/theme/Theme.h"
 #include "ui/window/LocalizationRoot.h"
 
 namespace Tests {
@@ -56,12 +58,52 @@ TEST_F(MetaInstallerTest, TheProjectWideObjectsAreMadeWhileInstallingInTheirOrde
                                    PlaceOf<Ui::UICanvas>(objects),
                                    PlaceOf<Ui::ModalManager>(objects),
                                    PlaceOf<Accounts::UserDisconnect>(objects)};
-    EXPECT_THAT(places, testing::Each(testing::Ge(0)));
-    EXPECT_TRUE(std::ranges::is_sorted(places));
+    EXPECT_THAT(places, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(objects.size(), places.size()) << "the theme belongs to each scene";
 
     // The static accessors reach the very objects that the container hands out.
     EXPECT_EQ(&Data::SettingsManager::Instance(), &Context().Resolve<Data::SettingsManager>());
     EXPECT_EQ(&Ui::ModalManager::Instance(), &Context().Resolve<Ui::ModalManager>());
+}
+
+/// A system whose dark mode the test switches.
+struct SystemLook final : Platform::IDisplay {
+    explicit SystemLook(Platform::IDisplay& desktop) : desktop(desktop) {}
+
+    QSize Pixels() const override { return desktop.Pixels(); }
+    double DotsPerInch() const override { return 0; }
+    std::optional<bool> IsDarkMode() const override { return dark; }
+
+    Platform::IDisplay& desktop;
+    bool dark = false;
+};
+
+class SceneTheme : public MainMenuTest {
+protected:
+    SceneTheme() { Context().Decorate<Platform::IDisplay, SystemLook>(); }
+
+    SystemLook& System() { return static_cast<SystemLook&>(Context().Resolve<Platform::IDisplay>()); }
+};
+
+// Only the theme of a new scene asks the system again; the choice in the settings applies at once.
+TEST_F(SceneTheme, AnAutomaticThemeFollowsTheSystemAtEachSceneChange) {
+    Data::SettingsManager::SettingsData().themeStyle = "Auto";
+    OpenMenu();
+    EXPECT_FALSE(Ui::Theme::CurrentThemeMode());
+
+    System().dark = true;
+    driver.Advance(1);
+    EXPECT_FALSE(Ui::Theme::CurrentThemeMode());
+    OpenMenu();
+    EXPECT_TRUE(Ui::Theme::CurrentThemeMode());
+
+    Tap("@settings");
+    Tap("@themeNext");
+    EXPECT_TRUE(pilot.Sees("Day"));
+    EXPECT_FALSE(Ui::Theme::CurrentThemeMode());
+    OpenMenu();
+    EXPECT_FALSE(Ui::Theme::CurrentThemeMode());
+    EXPECT_EQ(Data::SettingsManager::SettingsData().themeStyle, "Day");
 }
 
 } // namespace

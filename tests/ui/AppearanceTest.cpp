@@ -52,14 +52,22 @@ TEST_F(Appearance, TheThemeButtonStepsRoundAndTemplatesFollow) {
     EXPECT_TRUE(pilot.Sees("Automatic"));
 }
 
-TEST_F(Appearance, AnAutomaticThemeAsksTheSystemOnceForEachScene) {
+// The mode outlives the scene whose theme chose it, so a screen between two scenes keeps its colours.
+TEST_F(Appearance, AnAutomaticThemeAsksTheSystemWhenItsSceneIsMade) {
     Settings().themeStyle = "Auto";
-    Project().Root().Add<Theme>(&display);
+    const auto withTheme = [&](Engine::Scene& scene) { scene.Add<Theme>(&display); };
+    LoadScene(withTheme);
+    EXPECT_TRUE(Theme::CurrentThemeMode()) << "no answer means dark";
     display.dark = false;
     driver.Step();
-    EXPECT_TRUE(Theme::CurrentThemeMode()) << "no answer means dark";
-    LoadScene();
+    EXPECT_TRUE(Theme::CurrentThemeMode());
+
+    LoadScene(withTheme);
     EXPECT_FALSE(Theme::CurrentThemeMode());
+    LoadScene();
+    EXPECT_EQ(Theme::Instances(), nullptr);
+    EXPECT_FALSE(Theme::CurrentThemeMode());
+    EXPECT_EQ(Settings().themeStyle, "Auto");
 }
 
 TEST_F(Appearance, TheStoredLanguageAppliesFromTheSecondSceneAndOnlyAChoiceIsStored) {

@@ -1,7 +1,10 @@
+#include "tests/support/FakeSystemApps.h"
 #include "tests/support/UiTest.h"
 #include "ui/utilities/SwitchUIObject.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace Ui {
 namespace {
@@ -35,6 +38,33 @@ TEST_F(Switches, ASecondTapDuringTheSlideBringsThePanelAndItsArrowBack) {
     EXPECT_EQ(page.Child("panel").y(), 400);
     EXPECT_EQ(page.Child("arrow").rotation(), 0);
     EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+TEST_F(Switches, AClosedPanelLeavesAlthoughItWasSwitchedJustBefore) {
+    pilot.Tap("@arrow");
+    pilot.Tap("@close");
+    driver.Advance(1);
+    EXPECT_EQ(page.Child("panel").y(), 1000);
+}
+
+TEST_F(Switches, AGroupShownOverAnswersNoTapsUntilItIsHiddenAgain) {
+    auto& behind = page.Child("behind");
+    pilot.Tap("@behind");
+    pilot.Tap("@cover");
+    EXPECT_EQ(page.Child("group").property("state"), "show");
+    EXPECT_THAT(pilot.Controls(), Not(Contains("behind")));
+
+    pilot.Tap("@uncover");
+    EXPECT_EQ(page.Child("group").property("state"), "hide");
+    pilot.Tap("@behind");
+    EXPECT_EQ(behind.property("taps"), 2);
+}
+
+TEST_F(Switches, ALinkControlHandsItsAddressToTheSystem) {
+    Context().BindSingle<Platform::ISystemApps, Tests::FakeSystemApps>();
+    pilot.Tap("@notes");
+    EXPECT_THAT(static_cast<Tests::FakeSystemApps&>(Context().Resolve<Platform::ISystemApps>()).opened,
+                ElementsAre("https://example.org/notes"));
 }
 
 } // namespace

@@ -8,6 +8,6 @@ TextButton {
     objectName: self.key
     width: parent ? parent.width : 0
     kind: TextButton.Secondary
-    text: `<sprite name="${self.key}">  ${qsTr(self.labelKey)}`
+    text: `<sprite name="${self.key}"> ${qsTr(self.labelKey)}`
     onClicked: self.Click()
 }

@@ -23,7 +23,7 @@ void AuthScreen::OnLoginSuccess() {
 
 void AuthScreen::OnPlayerSelectedAuth() {
     Close();
-    _selected.SetResult();
+    _tcs.SetResult();
 }
 
 } // namespace Accounts

@@ -19,7 +19,7 @@ public:
     bool IsScreen() const override { return true; }
 
     /// Done when the player has signed in or skipped.
-    Engine::Future<> WaitForSelectionAsync() const { return _selected.GetFuture(); }
+    Engine::Future<> WaitForSelectionAsync() const { return _tcs.GetFuture(); }
     Q_INVOKABLE void OnPlayerSelectedAuth();
     void OnLoginSuccess();
     void OnLoginFailure(const QString& reason) { ShowAuthError(reason); }
@@ -32,7 +32,7 @@ private:
     void OnCreated() override;
 
     AuthMethods _methods;
-    Engine::CompletionSource<> _selected;
+    Engine::CompletionSource<> _tcs;
 };
 
 } // namespace Accounts

@@ -44,16 +44,17 @@ Task<bool> MigrateDeviceData() {
 OnlinePlayerAuth::OnlinePlayerAuth(Data::ICurrencyService& currencyService, Data::GameDataLoader& gameData,
                                    Platform::IPlayerAccount& account,
                                    Episodes::ContentServiceResolver& contentServiceResolver,
-                                   AuthScreen::Factory& authScreenFactory, Data::IServerTimeProvider& serverTime,
+                                   AuthScreen::Factory& authScreenFactory,
+                                   Data::IServerTimeProvider& iServerTimeProvider,
                                    IDeviceAuthService& deviceAuthService, Platform::IRemoteConfig& remoteConfig,
-                                   const Engine::Config& config, INewsInbox* inbox)
+                                   const Engine::Config& config, INewsInbox* notificationService)
     : BasePlayerAuth(true, currencyService, gameData, account, contentServiceResolver),
       _authScreenFactory(authScreenFactory),
-      _serverTime(serverTime),
+      _iServerTimeProvider(iServerTimeProvider),
       _deviceAuthService(deviceAuthService),
       _remoteConfig(remoteConfig),
       _environmentId(config.Text("RemoteConfigEnvironmentId")),
-      _inbox(inbox) {}
+      _notificationService(notificationService) {}
 
 Task<> OnlinePlayerAuth::LoadRemoteConfigDataAsync() {
     _remoteConfig.SetEnvironmentId(_environmentId);
@@ -68,7 +69,7 @@ Task<bool> OnlinePlayerAuth::SignIn() {
     const QString userID = _cloudAuth && _account.IsSignedIn() ? _account.PlayerId() : GetFallbackUserID();
     Engine::Log::Info("[OnlinePlayerAuth] Login: {0}", signedIn ? "Cloud" : "Local");
 
-    co_await _serverTime.GetServerTimeAsync();
+    co_await _iServerTimeProvider.GetServerTimeAsync();
     co_return co_await PlayerSession::SignInToServer(userID, _currencyService);
 }
 
@@ -95,8 +96,8 @@ Task<> OnlinePlayerAuth::PreparePlayerSession() {
         }
         Preferences::DeleteKey(DeviceDataKey);
     }
-    if (_inbox) {
-        co_await _inbox->Initialize();
+    if (_notificationService) {
+        co_await _notificationService->Initialize();
     }
 }
 

@@ -25,9 +25,9 @@ class OnlinePlayerAuth final : public BasePlayerAuth {
 public:
     OnlinePlayerAuth(Data::ICurrencyService& currencyService, Data::GameDataLoader& gameData,
                      Platform::IPlayerAccount& account, Episodes::ContentServiceResolver& contentServiceResolver,
-                     AuthScreen::Factory& authScreenFactory, Data::IServerTimeProvider& serverTime,
+                     AuthScreen::Factory& authScreenFactory, Data::IServerTimeProvider& iServerTimeProvider,
                      IDeviceAuthService& deviceAuthService, Platform::IRemoteConfig& remoteConfig,
-                     const Engine::Config& config, INewsInbox* inbox);
+                     const Engine::Config& config, INewsInbox* notificationService);
 
     Engine::Task<bool> RunAdditionalSteps() override;
     Engine::Task<bool> LoadOrCreatePlayerData() override;
@@ -39,11 +39,11 @@ private:
     Engine::Task<> OfferLinking();
 
     AuthScreen::Factory& _authScreenFactory;
-    Data::IServerTimeProvider& _serverTime;
+    Data::IServerTimeProvider& _iServerTimeProvider;
     IDeviceAuthService& _deviceAuthService;
     Platform::IRemoteConfig& _remoteConfig;
     QString _environmentId;
-    INewsInbox* _inbox;
+    INewsInbox* _notificationService;
     /// An anonymous sign-in has succeeded in this boot, if only in an earlier try.
     bool _cloudAuth = false;
 };

@@ -16,12 +16,12 @@ Engine::Task<AuthResult> GooglePlayAuthService::AuthenticateAndExecuteAsync(Auth
 }
 
 Engine::Future<StoreSignInStatus> GooglePlayAuthService::AuthenticateAsync() {
-    if (std::exchange(_isAuthenticating, true)) {
+    if (std::exchange(isAuthenticating, true)) {
         return Engine::Ready(StoreSignInStatus::Success);
     }
     const Engine::CompletionSource<StoreSignInStatus> answer;
     _store.Authenticate(_owner.Bound([this, answer](StoreSignInStatus status) {
-        _isAuthenticating = false;
+        isAuthenticating = false;
         answer.SetResult(status);
     }));
     return answer.GetFuture();

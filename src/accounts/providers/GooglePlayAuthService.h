@@ -25,7 +25,7 @@ private:
 
     Platform::IStoreSignIn& _store;
     TokenAuthService _identity;
-    bool _isAuthenticating = false;
+    bool isAuthenticating = false;
     Engine::Owner _owner;
 };
 

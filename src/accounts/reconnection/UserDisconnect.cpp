@@ -16,7 +16,7 @@ void UserDisconnect::OnCreated() {
     DBProcessor::OnReconnect().Subscribe(*this, [this](bool connect) { OnReconnect(connect); });
     MainLoop::Current().OnPause.Subscribe(*this, [this](bool paused) {
         if (!paused) {
-            _serverTime.UpdateTime();
+            _iServerTimeProvider.UpdateTime();
         }
     });
 }
@@ -25,23 +25,23 @@ void UserDisconnect::OnDestroyed() {
     DBProcessor::OnReconnect().Unsubscribe(*this);
     DBProcessor::DeregisterConnectionHandler();
     DBProcessor::DeregisterEvent();
-    _reconnecting.EndAll();
+    _reconnectCoroutine.EndAll();
 }
 
 void UserDisconnect::OnReconnect(bool connect) {
     if (connect) {
-        _reconnecting.EndAll();
+        _reconnectCoroutine.EndAll();
         Log::Info("[UserDisconnect] Reconnect successful");
         return;
     }
     Log::Info("[UserDisconnect] Reconnect LoginFailure");
-    if (_reconnecting.IsIdle()) {
-        _reconnecting.Start(Reconnect());
+    if (!isTryingToReconnect()) {
+        _reconnectCoroutine.Start(Reconnect());
     }
 }
 
 Engine::Task<> UserDisconnect::Reconnect() {
-    const Ui::ScopedPlug overlay(_plugScreenFactory);
+    const Ui::ScopedPlug plugScreen(_plugScreenFactory);
     // Only a connection resets the count, so each "Retry" moves the limit instead.
     for (int lossesBefore = 0; !co_await TryGoOnline(lossesBefore + RECONNECT_COUNT_MAX);
          lossesBefore = DBProcessor::GetReconnectCount()) {

@@ -15,22 +15,25 @@ public:
     static constexpr int RECONNECT_COUNT_MAX = 5;
     static constexpr double RECONNECT_WAIT_TIME = 15;
 
-    UserDisconnect(Data::IServerTimeProvider& serverTime, Ui::PlugScreen::Factory& plugScreenFactory)
-        : SceneObject("UserDisconnect"), _serverTime(serverTime), _plugScreenFactory(plugScreenFactory) {}
+    UserDisconnect(Data::IServerTimeProvider& iServerTimeProvider, Ui::PlugScreen::Factory& plugScreenFactory)
+        : SceneObject("UserDisconnect"),
+          _iServerTimeProvider(iServerTimeProvider),
+          _plugScreenFactory(plugScreenFactory) {}
 
 private:
     void OnCreated() override;
     void OnDestroyed() override;
 
     void OnReconnect(bool connect);
+    bool isTryingToReconnect() const { return !_reconnectCoroutine.IsIdle(); }
     Engine::Task<> Reconnect();
     /// False when the back-end has reported more than `lossLimit` losses in a row.
     Engine::Task<bool> TryGoOnline(int lossLimit);
 
-    Data::IServerTimeProvider& _serverTime;
+    Data::IServerTimeProvider& _iServerTimeProvider;
     Ui::PlugScreen::Factory& _plugScreenFactory;
     /// Owns the routine that holds the overlay.
-    Engine::Owner _reconnecting;
+    Engine::Owner _reconnectCoroutine;
 };
 
 } // namespace Accounts

@@ -11,11 +11,13 @@
 #include "shell/inbox/NotificationDeveloper.h"
 #include "shell/library/CoverDisplays.h"
 #include "shell/menu/MainMenu.h"
+#include "shell/menu/MainMenuStarter.h"
 #include "shell/menu/OfflineWindow.h"
 #include "shell/menu/PlayMenuMusic.h"
 #include "shell/settings/Settings.h"
 #include "shell/tools/ToolsWindows.h"
 #include "shell/tools/UIFramerateCounter.h"
+#include "ui/theme/Theme.h"
 
 namespace Shell {
 namespace {
@@ -55,6 +57,8 @@ void MenuInstaller::InstallBindings(Container& container) {
 
 void BuildMainMenuScene(Engine::Scene& scene) {
     MenuInstaller::InstallBindings(scene.Context());
+    scene.Add<Ui::Theme>();
+    scene.Add<MainMenuStarter>();
     scene.Add<MainMenu>();
     scene.Add<PlayMenuMusic>();
     scene.Add<Economy::EnergyRefill>();

@@ -39,7 +39,6 @@
 #include "ui/device/AndroidDeviceTypeProvider.h"
 #include "ui/modal/ModalFactory.h"
 #include "ui/modal/ModalManager.h"
-#include "ui/theme/Theme.h"
 #include "ui/window/LocalizationRoot.h"
 
 namespace Shell::MetaInstaller {
@@ -84,7 +83,6 @@ void BindCore(Container& container) {
     container.BindSingle<Data::GameDataLoader>();
     container.BindNewObject<Engine::MainThreadDispatcher>();
     container.BindNewObject<Ui::UICanvas>();
-    container.BindNewObject<Ui::Theme>();
 }
 
 void BindConfigs(Container& container) {

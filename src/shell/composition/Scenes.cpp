@@ -11,12 +11,14 @@
 #include "shell/inbox/PushNotificationInitialization.h"
 #include "shell/tools/TestPresetCreator.h"
 #include "ui/base/Widget.h"
+#include "ui/theme/Theme.h"
 
 namespace Shell {
 namespace {
 
 void BuildBootScene(Engine::Scene& scene) {
     BootSceneInstaller::InstallBindings(scene.Context());
+    scene.Add<Ui::Theme>();
     scene.Add<TestPresetCreator>();
     scene.Add<PushNotificationInitialization>();
     scene.Add<Episodes::InitialSceneKeySeeder>(QStringList{Data::SceneKeys::MainMenu, Data::SceneKeys::LoadingScreen});
@@ -25,6 +27,7 @@ void BuildBootScene(Engine::Scene& scene) {
 }
 
 void BuildLoadingScene(Engine::Scene& scene) {
+    scene.Add<Ui::Theme>();
     scene.Add<Episodes::Load>(scene.Add<Episodes::LoadingScreen>());
 }
 

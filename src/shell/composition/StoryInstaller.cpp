@@ -32,6 +32,7 @@
 #include "story/scenery/WorldScreen.h"
 #include "story/title/EpisodeUI.h"
 #include "story/writer/Writer.h"
+#include "ui/theme/Theme.h"
 
 namespace Shell {
 
@@ -95,6 +96,7 @@ void BuildEpisodeScene(Engine::Scene& scene, const QString& sceneKey, const Engi
     const StoryContext story = OpenStory(scene, assets);
     StoryInstaller::InstallBindings(scene.Context());
     FirstEpisodeInstaller::InstallBindings(scene.Context());
+    scene.Add<Ui::Theme>();
 
     auto& storyDB = scene.Add<StoryDB>(story.Get<StoryCatalogue>());
     StoryAssetBundleInstaller::InstallBindings(scene.Context(), storyDB.Bundle());

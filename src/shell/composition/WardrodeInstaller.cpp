@@ -9,6 +9,7 @@
 #include "story/camera/FadeScene.h"
 #include "story/format/StoryContext.h"
 #include "story/saves/SaveHandlers.h"
+#include "ui/theme/Theme.h"
 
 namespace Shell {
 
@@ -20,6 +21,7 @@ void WardrodeInstaller::InstallBindings(Engine::Container& container) {
 void BuildWardrobeScene(Engine::Scene& scene, const Engine::AssetSet& assets) {
     const Narrex::StoryContext story = OpenStory(scene, assets);
     WardrodeInstaller::InstallBindings(scene.Context());
+    scene.Add<Ui::Theme>();
 
     scene.Add<Narrex::CharacterDB>(story.Get<Narrex::StoryCatalogue>());
     scene.Add<Characters::WardrobeUI>(story.Get<Characters::WardrobeDecor>().background);

@@ -21,19 +21,19 @@ public:
     using Factory = Ui::UIFactory<std::vector<Message>, NotificationScreen>;
 
     NotificationScreen(std::vector<Message> messages, NotificationMessageElement::Factory& elementFactory)
-        : _messages(std::move(messages)), _elementFactory(elementFactory) {}
+        : _messages(std::move(messages)), _notificationMessageElementFactory(elementFactory) {}
 
     bool IsScreen() const override { return true; }
 
 private:
     void OnCreated() override {
         for (const auto& [date, title, body] : _messages) {
-            _elementFactory.Create(date, title, body, &Child("messages"));
+            _notificationMessageElementFactory.Create(date, title, body, &Child("messages"));
         }
     }
 
     std::vector<Message> _messages;
-    NotificationMessageElement::Factory& _elementFactory;
+    NotificationMessageElement::Factory& _notificationMessageElementFactory;
 };
 
 } // namespace Shell

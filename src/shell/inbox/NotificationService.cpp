@@ -15,7 +15,6 @@ using Engine::DateTime;
 using Engine::Json;
 using Engine::Member;
 
-constexpr auto NotificationStatusKey = "notification_status";
 constexpr double TimeLimit = 5;
 
 DateTime CreationTime(const Platform::PlayerInfo& info) {
@@ -57,7 +56,7 @@ void NotificationService::MarkAllAsRead() {
 
 Engine::Task<> NotificationService::LoadCloudSaveStatus() {
     try {
-        if (const auto stored = co_await Engine::WithTimeout(_cloudSave.Load(NotificationStatusKey), TimeLimit)) {
+        if (const auto stored = co_await Engine::WithTimeout(_cloudSave.Load(_notificationStatusKey), TimeLimit)) {
             const QString text = Engine::AsText(*stored);
             _readStatus = text.isEmpty() ? Json::object() : Engine::ParseJson(text);
             if (!_readStatus.is_object()) {
@@ -116,7 +115,7 @@ void NotificationService::Consider(const Json& json, DateTime accountDate) {
 
 Engine::Task<> NotificationService::SaveReadStatus() {
     try {
-        co_await _cloudSave.Save(NotificationStatusKey, Engine::ToText(_readStatus));
+        co_await _cloudSave.Save(_notificationStatusKey, Engine::ToText(_readStatus));
     } catch (const std::exception& error) {
         Engine::Log::Warning("Cloud Save Save Error: {0}", error.what());
     }

@@ -55,6 +55,8 @@ private:
     /// A notice is read when its id is a key, whatever the value.
     Engine::Json _readStatus = Engine::Json::object();
     std::vector<Notification> _unreadNotifications;
+    /// The cloud key of the read status.
+    const QString _notificationStatusKey = "notification_status";
     Engine::Owner _owner;
 };
 

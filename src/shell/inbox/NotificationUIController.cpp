@@ -13,7 +13,7 @@ void NotificationUIController::Open() {
         messages.push_back(
             {notice.date, Engine::TextOf(notice.title, language), Engine::TextOf(notice.body, language)});
     }
-    _screenFactory.Create(std::move(messages), true);
+    _notificationScreenFactory.Create(std::move(messages), true);
     _notificationService.MarkAllAsRead();
     Q_EMIT opened();
 }

@@ -15,7 +15,7 @@ class NotificationUIController : public Ui::Widget {
 
 public:
     NotificationUIController(NotificationService& notificationService, NotificationScreen::Factory& screenFactory)
-        : _notificationService(notificationService), _screenFactory(screenFactory) {}
+        : _notificationService(notificationService), _notificationScreenFactory(screenFactory) {}
 
     Q_INVOKABLE void Open();
 
@@ -26,7 +26,7 @@ private:
     int NotificationCount() const;
 
     NotificationService& _notificationService;
-    NotificationScreen::Factory& _screenFactory;
+    NotificationScreen::Factory& _notificationScreenFactory;
 };
 
 } // namespace Shell

@@ -34,7 +34,7 @@ void RatingService::MarkAsRated() {
 
 void RatingService::OnEndEpisodeSignal(int index) {
     _numberEpisodes += index;
-    if (_numberEpisodes == ShowRatingIndex && CanShowRatingPopup()) {
+    if (_numberEpisodes == _showRatingIndex && CanShowRatingPopup()) {
         _ratingWidgetFactory.Create(true);
     }
 }

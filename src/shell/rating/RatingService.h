@@ -23,14 +23,14 @@ public:
     Engine::Future<> SendFeedbackAsync(const QString& message) { return _owner.Start(Send(message)); }
 
 private:
-    static constexpr int ShowRatingIndex = 2;
-
     void OnEndEpisodeSignal(int index);
     Engine::Task<> Send(QString message);
 
     RatingWidget::Factory& _ratingWidgetFactory;
     Platform::IFunctions& _functions;
     int _numberEpisodes = 0;
+    /// The count of endings at which to ask.
+    int _showRatingIndex = 2;
     Engine::Owner _owner;
 };
 

@@ -14,7 +14,7 @@ void RatingWidget::SubmitRating() {
     // First, since closing clears the blocking flag that the feedback form sets.
     Close();
     _ratingService.MarkAsRated();
-    if (_currentRating == MaxRating() - 1) {
+    if (_currentRating == _maxRating - 1) {
         _appRating.TryRequestReviewAsync();
     } else {
         _reviewWidgetFactory.Create(true);

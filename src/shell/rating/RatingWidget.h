@@ -13,7 +13,7 @@ class RatingWidget : public Ui::UIElement {
     QML_UNCREATABLE("Made by its factory")
     /// The chosen star, from 0; -1 until there is one.
     Q_PROPERTY(int currentRating MEMBER _currentRating NOTIFY ratingChanged)
-    Q_PROPERTY(int maxRating READ MaxRating CONSTANT)
+    Q_PROPERTY(int maxRating MEMBER _maxRating CONSTANT)
 
 public:
     using Factory = Ui::UIFactory<RatingWidget>;
@@ -28,12 +28,11 @@ Q_SIGNALS:
     void ratingChanged();
 
 private:
-    static constexpr int MaxRating() { return 5; }
-
     IAppRating& _appRating;
     FeedbackWidget::Factory& _reviewWidgetFactory;
     RatingService& _ratingService;
     int _currentRating = -1;
+    int _maxRating = 5;
 };
 
 } // namespace Shell

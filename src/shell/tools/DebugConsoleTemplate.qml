@@ -40,7 +40,12 @@ Item {
         id: page
         visible: false
         title: qsTr("Settings.Log")
-        onBackRequested: visible = false
+        onBackRequested: closer.setObjInactive()
+
+        SetInactive {
+            id: closer
+            go: page
+        }
 
         ListView {
             id: list

@@ -16,7 +16,7 @@ void UIFramerateCounter::OnCreated() {
 void UIFramerateCounter::OnFrame() {
     _accumulatedDeltaTime += Engine::MainLoop::Current().DeltaTime(Engine::TimeBase::Unscaled);
     ++_accumulatedFrameCount;
-    if (_accumulatedDeltaTime >= PollingTime) {
+    if (_accumulatedDeltaTime >= _pollingTime) {
         // A half goes to the even neighbour.
         _text = QString::number(std::lrint(_accumulatedFrameCount / _accumulatedDeltaTime));
         _accumulatedDeltaTime = 0;

@@ -25,13 +25,13 @@ Q_SIGNALS:
     void textChanged();
 
 private:
-    static constexpr double PollingTime = 0.5;
-
     void OnCreated() override;
     void OnFrame() override;
 
     const Data::LocalConfigService& _config;
     QString _text;
+    /// Seconds between two readings.
+    double _pollingTime = 0.5;
     double _accumulatedDeltaTime = 0;
     int _accumulatedFrameCount = 0;
 };

@@ -2,15 +2,15 @@
 
 #include "data/settings/SettingsManager.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/SceneManager.h"
 #include "platform/display/IDisplay.h"
 
 namespace Ui {
 namespace {
 
+/// Outlives the scenes, each of which has a theme of its own.
 struct ThemeState {
-    Theme* enabled = nullptr;
-    bool dark = true;
+    Theme* instances = nullptr;
+    bool currentThemeMode = true;
     Engine::Event<> changed;
 };
 
@@ -25,11 +25,11 @@ bool ThemeAuto::IsNigthStyleSet(const Platform::IDisplay* display) {
 }
 
 Theme* Theme::Instances() {
-    return State().enabled;
+    return State().instances;
 }
 
 bool Theme::CurrentThemeMode() {
-    return State().dark;
+    return State().currentThemeMode;
 }
 
 Engine::Event<>& Theme::OnThemeChanged() {
@@ -37,29 +37,27 @@ Engine::Event<>& Theme::OnThemeChanged() {
 }
 
 void Theme::SetCurrentTheme(ThemeStyle newStyle) {
-    State().dark = newStyle == ThemeStyle::Auto ? ThemeAuto::IsNigthStyleSet(_display) : newStyle == ThemeStyle::Nigth;
-    _currentThemeStyle = newStyle;
+    State().currentThemeMode =
+        newStyle == ThemeStyle::Auto ? ThemeAuto::IsNigthStyleSet(_display) : newStyle == ThemeStyle::Nigth;
+    currentThemeStyle = newStyle;
     Data::SettingsManager::SettingsData().themeStyle = Engine::NameOf(newStyle);
     UpdateTheme();
 }
 
-void Theme::ApplyStoredStyle() {
+void Theme::OnCreated() {
     const QString& stored = Data::SettingsManager::SettingsData().themeStyle;
     SetCurrentTheme(Engine::ParseEnum<ThemeStyle>(stored).value_or(ThemeStyle::Nigth));
 }
 
-void Theme::OnCreated() {
-    ApplyStoredStyle();
-    Engine::SceneManager::Current().OnActiveSceneChanged.Subscribe(*this, [this] { ApplyStoredStyle(); });
-}
-
 void Theme::OnEnabled() {
-    State().enabled = this;
+    State().instances = this;
     UpdateTheme();
 }
 
 void Theme::OnDisabled() {
-    State().enabled = nullptr;
+    if (State().instances == this) {
+        State().instances = nullptr;
+    }
     UpdateTheme();
 }
 

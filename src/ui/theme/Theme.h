@@ -25,7 +25,8 @@ bool IsNigthStyleSet(const Platform::IDisplay* display);
 } // namespace ThemeAuto
 
 /// Holds the choice between the day and the night look; templates follow it through Style.
-/// The stored style is applied anew with each scene, which is when an automatic one asks the system again.
+/// Each scene has one, which applies the stored style when it is made: that is when an automatic one asks the system
+/// again.
 class Theme : public Engine::SceneObject {
 public:
     explicit Theme(Platform::IDisplay* display) : SceneObject("Theme"), _display(display) {}
@@ -37,7 +38,7 @@ public:
     static Engine::Event<>& OnThemeChanged();
     static void UpdateTheme() { OnThemeChanged().Raise(); }
 
-    ThemeStyle CurrentThemeStyle() const { return _currentThemeStyle; }
+    ThemeStyle CurrentThemeStyle() const { return currentThemeStyle; }
     /// Also notes the style in the settings, without saving them.
     void SetCurrentTheme(ThemeStyle newStyle);
 
@@ -45,10 +46,9 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    void ApplyStoredStyle();
 
     const Platform::IDisplay* _display;
-    ThemeStyle _currentThemeStyle = ThemeStyle::Nigth;
+    ThemeStyle currentThemeStyle = ThemeStyle::Nigth;
 };
 
 } // namespace Ui

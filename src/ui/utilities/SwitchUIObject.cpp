@@ -5,8 +5,6 @@
 namespace Ui {
 namespace {
 
-constexpr auto Easing = Engine::Ease::InOutQuad;
-
 struct Switches {
     Engine::Event<bool> event;
 };
@@ -18,24 +16,24 @@ Engine::Event<bool>& SwitchUIObject::SwitchObject() {
 }
 
 void SwitchUIObject::Switch() {
+    moveTween.Kill();
     _isDown = !_isDown;
     if (_pushRect) {
         _turnTween.Kill();
-        _targetAngle = _targetAngle.value_or(_pushRect->rotation()) + (_isDown ? RotationAngle : -RotationAngle);
-        _turnTween =
-            Engine::Play(_owner, Engine::Move(_pushRect, "rotation", *_targetAngle, TurnSeconds).Eased(Easing));
+        _targetAngle = _targetAngle.value_or(_pushRect->rotation()) + (_isDown ? _rotationAngle : -_rotationAngle);
+        _turnTween = Engine::Play(
+            _owner, Engine::Move(_pushRect, "rotation", *_targetAngle, _duration).Eased(Engine::Ease::InOutQuad));
     }
     Q_EMIT switched();
     SwitchObject().Raise(_isDown);
-    MovePanel(_isDown ? _hideH : _showH);
+    moveTween = MovePanel(_isDown ? HideH : ShowH);
 }
 
-void SwitchUIObject::MovePanel(QPointF target) {
-    _moveTween.Kill();
-    _moveTween = Engine::Sequence()
-                     .Append(Engine::Move(_panel, "x", target.x(), _timeToMove).Eased(Easing))
-                     .Join(Engine::Move(_panel, "y", target.y(), _timeToMove).Eased(Easing))
-                     .Play(_owner);
+Engine::Tween SwitchUIObject::MovePanel(QPointF target) {
+    return Engine::Sequence()
+        .Append(Engine::Move(UIObject, "x", target.x(), timeToMove).Eased(posTweenType))
+        .Join(Engine::Move(UIObject, "y", target.y(), timeToMove).Eased(posTweenType))
+        .Play(_owner);
 }
 
 } // namespace Ui

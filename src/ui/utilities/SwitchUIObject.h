@@ -12,12 +12,12 @@ namespace Ui {
 class SwitchUIObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* panel MEMBER _panel NOTIFY setUp)
+    Q_PROPERTY(QQuickItem* panel MEMBER UIObject NOTIFY setUp)
     Q_PROPERTY(QQuickItem* pushRect MEMBER _pushRect NOTIFY setUp)
-    Q_PROPERTY(QPointF showH MEMBER _showH NOTIFY setUp)
-    Q_PROPERTY(QPointF hideH MEMBER _hideH NOTIFY setUp)
-    Q_PROPERTY(QPointF closeH MEMBER _closeH NOTIFY setUp)
-    Q_PROPERTY(double timeToMove MEMBER _timeToMove NOTIFY setUp)
+    Q_PROPERTY(QPointF showH MEMBER ShowH NOTIFY setUp)
+    Q_PROPERTY(QPointF hideH MEMBER HideH NOTIFY setUp)
+    Q_PROPERTY(QPointF closeH MEMBER CloseH NOTIFY setUp)
+    Q_PROPERTY(double timeToMove MEMBER timeToMove NOTIFY setUp)
     Q_PROPERTY(bool isDown READ IsDown NOTIFY switched)
 
 public:
@@ -26,29 +26,31 @@ public:
 
     bool IsDown() const { return _isDown; }
     Q_INVOKABLE void Switch();
-    /// Takes the panel away for good.
-    Q_INVOKABLE void Close() { MovePanel(_closeH); }
+    /// Takes the panel away for good. A switch does not stop this move.
+    Q_INVOKABLE void Close() { MovePanel(CloseH); }
 
 Q_SIGNALS:
     void setUp();
     void switched();
 
 private:
-    static constexpr double TurnSeconds = 0.5;
-    static constexpr double RotationAngle = 180;
+    Engine::Tween MovePanel(QPointF target);
 
-    void MovePanel(QPointF target);
-
-    QQuickItem* _panel = nullptr;
+    QQuickItem* UIObject = nullptr;
     QQuickItem* _pushRect = nullptr;
-    QPointF _showH;
-    QPointF _hideH;
-    QPointF _closeH;
-    double _timeToMove = 0.4;
+    QPointF ShowH;
+    QPointF HideH;
+    QPointF CloseH;
+    double timeToMove = 0.4;
+    Engine::Ease posTweenType = Engine::Ease::InOutQuad;
+    /// Seconds and degrees of the arrow's turn.
+    double _duration = 0.5;
+    double _rotationAngle = 180;
     bool _isDown = false;
     /// Where the arrow is bound for, which is not where it stands during a turn.
     std::optional<double> _targetAngle;
-    Engine::Tween _moveTween;
+    /// The switch's move, which the next switch stops.
+    Engine::Tween moveTween;
     Engine::Tween _turnTween;
     Engine::Owner _owner;
 };

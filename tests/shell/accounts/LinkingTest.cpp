@@ -129,6 +129,9 @@ TEST_F(Linking, TheVKExchangeGivesUpAfterThreeTries) {
 TEST_F(Linking, ThePanelLinksAndUnlinksAndSaysSoOnlyWhenItIsTrue) {
     const QString user = StartAsNewcomer();
     ShowAccountPanel();
+    driver.Step();
+    EXPECT_THAT(pilot.Find("@GooglePlay")->property("text").toString().toStdString(),
+                MatchesRegex(R"(<sprite name="GooglePlay"> [^ ].*)"));
     Tap("@GooglePlay");
     Answer("Auth.LoginSuccess");
     EXPECT_EQ(DBProcessor::GetUserID(), user);

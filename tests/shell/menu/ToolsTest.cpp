@@ -40,6 +40,9 @@ TEST_F(DebugTools, TheConsoleOutlivesTheBootSceneAndShowsTheLog) {
     pilot.Tap("@console");
     driver.Advance(1);
     EXPECT_TRUE(pilot.Sees("<b>line 599"));
+    pilot.Tap("@back");
+    EXPECT_FALSE(pilot.Sees("<b>line 599"));
+    EXPECT_TRUE(pilot.Sees("@console"));
 }
 
 TEST_F(DebugTools, ABuildWithoutLogMessagesIsSilent) {

@@ -34,5 +34,28 @@ Item {
 
     Item { id: panel; objectName: "panel"; y: 400 }
     TapArea { id: arrow; objectName: "arrow"; x: 100; y: 300; onClicked: slider.Switch() }
-    SwitchUIObject { id: slider; panel: panel; pushRect: arrow; showH: Qt.point(0, 400); hideH: Qt.point(0, 700) }
+    SwitchUIObject {
+        id: slider
+        panel: panel
+        pushRect: arrow
+        showH: Qt.point(0, 400)
+        hideH: Qt.point(0, 700)
+        closeH: Qt.point(0, 1000)
+    }
+    TapArea { objectName: "close"; x: 200; y: 300; onClicked: slider.Close() }
+
+    UIManager {
+        id: group
+        objectName: "group"
+        y: 800
+        width: 100
+        height: 60
+        states: State { name: "show"; PropertyChanges { group.opacity: 0.5 } }
+        TapArea { id: behind; property int taps: 0; objectName: "behind"; onClicked: ++taps }
+    }
+    TapArea { objectName: "cover"; x: 200; y: 800; onClicked: group.showAll() }
+    TapArea { objectName: "uncover"; x: 300; y: 800; onClicked: group.hideAll() }
+
+    URLAction { id: notes; url: "https://example.org/notes" }
+    TapArea { objectName: "notes"; x: 400; y: 800; onClicked: notes.OpenURL() }
 }
