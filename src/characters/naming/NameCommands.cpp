@@ -46,7 +46,8 @@ class GGCharacterNameCommand final : public NameCommand {
 public:
     void Describe(Fields& fields) override {
         fields.Required("character", _character, "For the hero, the text \"GG\" is proposed.");
-        fields.Required("nameVariable", _nameVariable, "What keeps the name, for texts to insert.");
+        fields.Required("nameVariable", _nameVariable,
+                        "What keeps the name, for texts to insert; \"Name\" for the hero, whose name plate shows it.");
     }
 
 private:
@@ -67,7 +68,11 @@ private:
 void AddNameCommands(StoryFormat& format) {
     format.AddCommand<CharacterNameCommand>("Character", "CharacterNameCommand",
                                             "Changes the name on a character's plate.");
-    format.AddCommand<GGCharacterNameCommand>("Character", "GGCharacterNameCommand", "Lets the player type a name.");
+    format.AddCommand<GGCharacterNameCommand>(
+        "Character", "GGCharacterNameCommand",
+        "Lets the player type a name. The hero \"GG\" of every story but the one that `StoryWithNamedHero` names in "
+        "config/default.json is shown as {$Name}, so such a story has her named with this into \"Name\", in its first "
+        "episode, and declares that String variable in every episode.");
 }
 
 } // namespace Characters
