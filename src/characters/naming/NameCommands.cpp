@@ -70,9 +70,10 @@ void AddNameCommands(StoryFormat& format) {
                                             "Changes the name on a character's plate.");
     format.AddCommand<GGCharacterNameCommand>(
         "Character", "GGCharacterNameCommand",
-        "Lets the player type a name. The hero \"GG\" of every story but the one that `StoryWithNamedHero` names in "
-        "config/default.json is shown as {$Name}, so such a story has her named with this into \"Name\", in its first "
-        "episode, and declares that String variable in every episode.");
+        "Lets the player type a name. The hero \"GG\" keeps the name of her text only in the story that "
+        "`StoryWithNamedHero` names in config/default.json; in every other her name plate shows {$Name}, so the "
+        "story's first episode names her with this into \"Name\", and each of its episodes declares that String "
+        "variable.");
 }
 
 } // namespace Characters
