@@ -53,8 +53,9 @@ bool NamesHero(const Engine::Json& episode) {
     });
 }
 
-/// The game asks for an episode by its story's code, season and number, as in AB_1_2, and keeps what it fetched by that
-/// name alone: an episode that a copied folder still names after its first story would be taken for that story's.
+/// The game asks for an episode by its story's code, season and number, as in AB_1_2, and its downloads know the
+/// episode by that name alone: an episode that a copied folder still names after its first story is never asked for,
+/// and would be taken for that story's.
 QStringList CheckEpisodeNames(const QDir& root) {
     const QRegularExpression episodeName(
         QRegularExpression::anchoredPattern(root.dirName() + R"(_[1-9]\d*_[1-9]\d*\.json)"));
@@ -125,10 +126,7 @@ QStringList CheckHeroName(const QString& folder, const QString& storyWithNamedHe
             }
         }
     }
-    if (episodes.isEmpty() || (isNamed && unnamed.isEmpty())) {
-        return {};
-    }
-    if (isNamed) {
+    if (isNamed || episodes.isEmpty()) {
         return unnamed;
     }
     return {Engine::Format(
