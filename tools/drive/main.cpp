@@ -1,7 +1,10 @@
+#include "platform/Endpoints.h"
+#include "services/Options.h"
 #include "shell/app/QtMessages.h"
 #include "tools/drive/Playthrough.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Verbs.h"
+#include "tools/pack/PackStamp.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -23,6 +26,24 @@ A script has one verb a line, and # starts a comment. A TARGET is a "text" as th
 "include FILE" stands for the lines of another script, named relative to this one.
 
 )";
+
+/// The embedded services host what was packed last, so a script could pass against texts that have changed since.
+void WarnOfStaleContent(const Shell::Options& options) {
+    if (!Platform::Endpoints::WantsEmbedded(options.config)) {
+        return;
+    }
+    const bool isDefault = options.contentFolder.isEmpty();
+    const QString packed = isDefault ? Services::Options::DefaultContentFolder() : options.contentFolder;
+    if (const std::optional<QString> source = Pack::ChangedSource(packed)) {
+        const QString remedy =
+            isDefault ? QString("./run --build-only") : Engine::Format("quillmere-pack {0} {1}", *source, packed);
+        std::cerr << Engine::Format("quillmere-drive: {0} has changed since it was packed, so this plays the older "
+                                    "content: pack it first with {1}",
+                                    *source, remedy)
+                         .toStdString()
+                  << '\n';
+    }
+}
 
 /// False when the step failed, which is then reported.
 bool Attempt(Tools::Playthrough& play, bool strict, const QString& place, const std::function<void()>& step) {
@@ -76,6 +97,7 @@ int Drive(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     Shell::LogQtMessages();
     const QGuiApplication qt(argc, argv);
+    WarnOfStaleContent(options);
     Tools::Playthrough play(options);
     return PlayScript(play, parser.isSet("strict"), parser.positionalArguments()[0]) ? 0 : 1;
 }

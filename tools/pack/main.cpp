@@ -3,17 +3,22 @@
 #include "shell/composition/GameStoryFormat.h"
 #include "story/format/CommandReference.h"
 #include "story/format/StoryCheck.h"
+#include "tools/pack/LibraryListing.h"
+#include "tools/pack/PackStamp.h"
 #include "tools/pack/Packer.h"
+#include "tools/pack/StoryIdentity.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
-QStringList CheckStories(const QDir& source) {
+QStringList CheckStories(const QDir& source, const Engine::Config& config) {
     QStringList problems;
     for (const QFileInfo& story : QDir(source.filePath("stories")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         problems += Narrex::CheckStory(story.filePath(), Shell::GameStoryFormat(), source.filePath("text"));
+        problems += Pack::CheckStoryCode(story.filePath());
+        problems += Pack::CheckHeroName(story.filePath(), config.Text("StoryWithNamedHero"));
     }
     return problems;
 }
@@ -40,11 +45,16 @@ int main(int argc, char** argv) {
         if (QFileInfo(arguments[1]).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
             throw Engine::Error("{0}: packing would overwrite the sources: give another folder", arguments[1]);
         }
-        if (const QStringList problems = CheckStories(source); !problems.isEmpty()) {
+        const Engine::Config config = Engine::Config::Defaults();
+        if (const QStringList problems = CheckStories(source, config); !problems.isEmpty()) {
             throw Engine::Error(problems.join('\n'));
         }
-        const Data::LocalConfigService build(Engine::Config::Defaults());
+        for (const QString& note : Pack::StoriesLeftOut(source, config.Text("AppVersion"))) {
+            fmt::print(stderr, "{0}\n", note);
+        }
+        const Data::LocalConfigService build(config);
         Pack::Packer(source, build.ContentDelivery, build.BuildTarget()).WriteTo(arguments[1]);
+        Pack::WriteStamp(arguments[1], source);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{0}\n", error.what());
         return 1;

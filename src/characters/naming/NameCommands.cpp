@@ -46,7 +46,8 @@ class GGCharacterNameCommand final : public NameCommand {
 public:
     void Describe(Fields& fields) override {
         fields.Required("character", _character, "For the hero, the text \"GG\" is proposed.");
-        fields.Required("nameVariable", _nameVariable, "What keeps the name, for texts to insert.");
+        fields.Required("nameVariable", _nameVariable,
+                        "What keeps the name, for texts to insert; \"Name\" for the hero, whose name plate shows it.");
     }
 
 private:
@@ -67,7 +68,12 @@ private:
 void AddNameCommands(StoryFormat& format) {
     format.AddCommand<CharacterNameCommand>("Character", "CharacterNameCommand",
                                             "Changes the name on a character's plate.");
-    format.AddCommand<GGCharacterNameCommand>("Character", "GGCharacterNameCommand", "Lets the player type a name.");
+    format.AddCommand<GGCharacterNameCommand>(
+        "Character", "GGCharacterNameCommand",
+        "Lets the player type a name. The hero \"GG\" keeps the name of her text only in the story that "
+        "`StoryWithNamedHero` names in config/default.json; in every other her name plate shows {$Name}, so the "
+        "story's first episode names her with this into \"Name\", and each of its episodes declares that String "
+        "variable.");
 }
 
 } // namespace Characters
