@@ -68,20 +68,26 @@ Task<> WatchAdLogic::UpdateStateAsync() {
     const DateTime now = co_await GetServerTime(_time);
     const DateTime next = RefillIfNeeded(now);
 
+    _countdown.EndAll(); // Another refresh may have finished while we waited.
     const int available = std::max(AvailableAds(), 0);
-    const bool waitsForAd = available > 0 && !_adManager.CheckAds();
-    if (available > 0 && !waitsForAd) {
+    const bool refills = available < _balance.GetMaxAds() && now < next;
+    if (available > 0 && _adManager.CheckAds()) {
         OnStateChanged.Raise({.interactable = true, .label = Translate("Ads.Ready"), .availableAds = available});
+        if (refills) {
+            _countdown.Start(StartCountdown(next, Countdown::Visible));
+        }
+    } else if (available == 0) {
+        // The label comes last, so the first second of the countdown says that an ad is being prepared.
+        if (refills) {
+            _countdown.Start(StartCountdown(next, Countdown::Visible));
+        }
+        ShowPreparing();
     } else {
         ShowPreparing(available);
-    }
-    if (waitsForAd) {
         _adManager.ReLoad(); // A load that failed while no button was listening has not been repeated.
-    }
-
-    _countdown.EndAll(); // Another refresh may have finished while we waited.
-    if (available < _balance.GetMaxAds() && now < next) {
-        _countdown.Start(StartCountdown(next, waitsForAd ? Countdown::Background : Countdown::Visible));
+        if (refills) {
+            _countdown.Start(StartCountdown(next, Countdown::Background));
+        }
     }
     Player::SavePlayerData();
 }
