@@ -67,6 +67,17 @@ TEST_F(Hud, ThePanelOffersWhatTheModeAndThePlaceAllow) {
     EXPECT_EQ(Flow().CurrentMode(), PlayFlowMode::ManualForward);
 }
 
+TEST_F(Hud, OnTheWayBackOnlyTheManualButtonAnswersUntilTheBlocksChange) {
+    Play(Lines);
+    Next();
+    Next();
+    OpenMenu();
+    Flow().SetFastBackward();
+    EXPECT_THAT(PlaybackButtons(), ElementsAre("manual"));
+    Flow().SetOneStepBackBlocked(false);
+    EXPECT_THAT(PlaybackButtons(), ElementsAre("rewind", "manual"));
+}
+
 TEST_F(Hud, ThePanelStaysOnlyWhileTheStoryPlaysByItself) {
     Play(Lines);
     OpenMenu();
