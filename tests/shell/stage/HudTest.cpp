@@ -72,8 +72,12 @@ TEST_F(Hud, OnTheWayBackOnlyTheManualButtonAnswersUntilTheBlocksChange) {
     Next();
     Next();
     OpenMenu();
+    const auto alpha = [&](const QString& name) { return pilot.Find('@' + name)->opacity(); };
+    EXPECT_EQ(std::pair(alpha("manual"), alpha("auto")), std::pair(0.5, 1.0)) << "the current button does not answer";
+
     Flow().SetFastBackward();
     EXPECT_THAT(PlaybackButtons(), ElementsAre("manual"));
+    EXPECT_EQ(alpha("rewind"), 0.5);
     Flow().SetOneStepBackBlocked(false);
     EXPECT_THAT(PlaybackButtons(), ElementsAre("rewind", "manual"));
 }
