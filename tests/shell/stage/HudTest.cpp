@@ -203,6 +203,12 @@ TEST_F(Hud, TheTitleCardNumbersTheEpisodeWaitsForATapAndEndsARewind) {
     EXPECT_EQ(Flow().CurrentMode(), PlayFlowMode::ManualForward);
 }
 
+TEST_F(Hud, ATitleCardWithoutItsTextsShowsTheirDefaultKeys) {
+    Play(R"({"Main": [{"command": "EpisodeView"}, ["Author", "1"]]})");
+    ASSERT_TRUE(Appears("@titleCard"));
+    EXPECT_TRUE(pilot.Sees("EpisodeName") && pilot.Sees("EpisodeDescription"));
+}
+
 TEST_F(Hud, TheTutorialIsPlayedOnce) {
     constexpr auto episode = R"({"Main": [{"command": "EpisodeTutorial", "tutorialBlock": "T", "storyBlock": "S"}],
         "T": [["Author", "tutorial"], {"command": "SetTutorial"}], "S": [["Author", "story"]]})";
