@@ -112,6 +112,25 @@ TEST_F(WatchAd, TheBonusFormKeepsItsLabelBesideTheCountdown) {
     EXPECT_TRUE(pilot.Sees("01:00:00"));
 }
 
+TEST_F(WatchAd, TheLabelFollowsAChangeOfLanguage) {
+    Ads().loaded = false;
+    Open<WatchAdButtonView>();
+    Engine::Localization::SetLanguage("Russian");
+    EXPECT_THAT(pilot.Texts(), ElementsAre("Уже скоро…"));
+
+    // The bonus form keeps its label beside the countdown, which the other shows in its place.
+    Ads().loaded = true;
+    SetAllowance(1, "2026-03-14T11:00:00Z");
+    Open<WatchAdBonusView>();
+    Engine::Localization::SetLanguage("English");
+    EXPECT_TRUE(pilot.Sees("Free coins") && pilot.Sees("01:00:00"));
+    Open<WatchAdButtonView>();
+    Engine::Localization::SetLanguage("Russian");
+    EXPECT_FALSE(pilot.Sees("Монеты даром")) << "the countdown keeps the label's place";
+    EXPECT_TRUE(pilot.Sees("1"));
+    Engine::Localization::SetLanguage("English");
+}
+
 // The command only keeps its name for story files; an episode that used it would stop there.
 TEST(WatchAdCommand, IsInNoShippedStory) {
     QDirIterator files("content/stories", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
