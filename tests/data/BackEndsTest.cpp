@@ -158,6 +158,17 @@ TEST_P(ServerBackEndTest, AFailingServerGivesNoRecordAndNoSuccess) {
     EXPECT_NEAR(Seconds() - hangStart, 15, 0.2);
 }
 
+TEST_P(ServerBackEndTest, ARetryThatANewerWriteOvertakesIsNeitherSentNorLogged) {
+    SetFault(Fault::Error);
+    const auto older = owner.Start(db->SetData("PlayerData", PlayerWith(1), 3));
+    ASSERT_TRUE(driver.StepUntil([&] { return log.Contains("SetData error at"); }));
+    SetFault(Fault::Ok);
+    EXPECT_TRUE(Await(db->SetData("PlayerData", PlayerWith(2), 3)));
+    EXPECT_TRUE(Await(older));
+    EXPECT_THAT(log.Lines().filter("Retrying SetData"), IsEmpty());
+    EXPECT_EQ(services.ReadNode(node + "/PlayerData/coins"), 2);
+}
+
 TEST_P(ServerBackEndTest, AnotherUsersRecordIsRefused) {
     Install("stranger");
     ASSERT_TRUE(Await(db->SignIn()));

@@ -147,7 +147,7 @@ TEST_F(OnlineServicesTest, APostIsRepeatedWithGrowingPauses) {
     EXPECT_TRUE(canned.requests[0].endsWith(R"({"code":"Ж"})"));
 
     canned.Reply("", 503);
-    const auto failsAfterRetries = ThrowsMessage<Engine::Error>(HasSubstr("POST request failed after retries"));
+    const auto failsAfterRetries = ThrowsMessage<Engine::TimedOut>(HasSubstr("POST request failed after retries"));
     EXPECT_THAT([&] { Await(handler.SendPostAsync(canned.Url(), "{}", {}, false, true, 3)); }, failsAfterRetries);
     EXPECT_THAT([&] { Await(handler.SendPostAsync("no URL", "{}", {}, true, true, 3)); }, failsAfterRetries);
 }

@@ -118,6 +118,26 @@ TEST_F(Spin, AClockThatWasWrongOnWakingGivesNoSecondFreeSpin) {
     EXPECT_FALSE(HasFreeSpin());
 }
 
+TEST_F(Spin, TheCountdownRunsToTheDayWhenTheSpinIsFreeAgain) {
+    Record().lastSplinAd = "2026-03-15"; // Taken while the clock was a day ahead.
+    const FortuneWheel& wheel = OpenRigged(1);
+    EXPECT_EQ(wheel.property("adsTimer").toString(), "35:59:59");
+    EXPECT_FALSE(HasFreeSpin());
+}
+
+// Taking the free spin is the only thing that writes the day anew, so a day that cannot be read must not shut it.
+TEST_F(Spin, ADayThatCannotBeReadLeavesTheFreeSpinOpen) {
+    Record().lastSplinAd = "вчера";
+    OpenRigged(1);
+    EXPECT_TRUE(HasFreeSpin());
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    pilot.Tap("@freeSpin");
+    Ads().Finish();
+    ASSERT_TRUE(Wins("5"));
+    EXPECT_EQ(Saved().lastSplinAd, "2026-03-14");
+    EXPECT_FALSE(HasFreeSpin());
+}
+
 TEST_F(Spin, APaidSpinAfterLocalMidnightLeavesTheNewDaysFreeOne) {
     // A quarter of a minute before midnight west and east of UTC.
     for (const auto& [zoneHours, utc] : {std::pair{-5, "2026-03-15T04:59:45"}, {10, "2026-03-14T13:59:45"}}) {

@@ -30,7 +30,7 @@ TEST_F(WatchAd, TheAllowanceRefillsAndTheButtonShowsIt) {
         {0, "", 3, "2026-03-14T15:30:00Z", {"Free coins", "3"}},
         {1, "2026-03-14T10:00:00Z", 3, "2026-03-14T15:30:00Z", {"Free coins", "3"}},
         {0, "2026-03-14T10:00:00Z", 2, "2026-03-14T14:00:00Z", {"00:30:00", "2"}},
-        {0, "2026-03-14T15:00:00Z", 0, "2026-03-14T15:00:00Z", {"01:30:00"}},
+        {0, "2026-03-14T15:00:00Z", 0, "2026-03-14T15:00:00Z", {"Coming up…"}},
     };
     for (const auto& row : cases) {
         SetClock("2026-03-14T15:30:00");
@@ -40,6 +40,15 @@ TEST_F(WatchAd, TheAllowanceRefillsAndTheButtonShowsIt) {
         EXPECT_EQ(Saved().availableAds, row.newAds);
         EXPECT_EQ(Record().lastAdRefillTime, row.newStamp);
     }
+}
+
+TEST_F(WatchAd, WithNoAdLeftTheCountdownTakesOverFromTheLabelAfterASecond) {
+    SetClock("2026-03-14T15:30:00");
+    SetAllowance(0, "2026-03-14T15:00:00Z");
+    Open<WatchAdButtonView>();
+    EXPECT_THAT(pilot.Texts(), ElementsAre("Coming up…"));
+    driver.Advance(1);
+    EXPECT_THAT(pilot.Texts(), ElementsAre("01:29:59"));
 }
 
 TEST_F(WatchAd, OnlyAWatchedAdPaysAndCounts) {
@@ -101,6 +110,25 @@ TEST_F(WatchAd, TheBonusFormKeepsItsLabelBesideTheCountdown) {
     Open<WatchAdBonusView>();
     EXPECT_TRUE(pilot.Sees("Free coins"));
     EXPECT_TRUE(pilot.Sees("01:00:00"));
+}
+
+TEST_F(WatchAd, TheLabelFollowsAChangeOfLanguage) {
+    Ads().loaded = false;
+    Open<WatchAdButtonView>();
+    Engine::Localization::SetLanguage("Russian");
+    EXPECT_THAT(pilot.Texts(), ElementsAre("Уже скоро…"));
+
+    // The bonus form keeps its label beside the countdown, which the other shows in its place.
+    Ads().loaded = true;
+    SetAllowance(1, "2026-03-14T11:00:00Z");
+    Open<WatchAdBonusView>();
+    Engine::Localization::SetLanguage("English");
+    EXPECT_TRUE(pilot.Sees("Free coins") && pilot.Sees("01:00:00"));
+    Open<WatchAdButtonView>();
+    Engine::Localization::SetLanguage("Russian");
+    EXPECT_FALSE(pilot.Sees("Монеты даром")) << "the countdown keeps the label's place";
+    EXPECT_TRUE(pilot.Sees("1"));
+    Engine::Localization::SetLanguage("English");
 }
 
 // The command only keeps its name for story files; an episode that used it would stop there.

@@ -42,5 +42,14 @@ TEST_F(Controls, ALineBeingWrittenKeepsItsLayout) {
     EXPECT_NE(begun, whole);
 }
 
+TEST_F(Controls, ASpriteNumberCanStandForAShippedIcon) {
+    const auto picture = [&](const QString& name) {
+        const QQuickItem& label = gallery.Child(name);
+        return pilot.Screenshot().copy(label.mapRectToScene(label.boundingRect()).toRect());
+    };
+    EXPECT_EQ(picture("renamed"), picture("named"));
+    EXPECT_NE(picture("renamed"), picture("coin"));
+}
+
 } // namespace
 } // namespace Ui

@@ -24,9 +24,8 @@ Narrex::CharacterElements ExtendedHero::GetCharacterElements(const Engine::Sprit
     frame.Type = portraits.empty() ? _storyDB.GetCurrentTypeSprite() : EntryAt(portraits, BodyIndex());
     frame.Cloth = Either(TempCloth.current, _storyDB.GetCurrentClothSprite());
     frame.Hair = Either(TempHair.current, _storyDB.GetCurrentHairSprite());
-    // A step back over temporary hair pins the worn hair in its place, which must keep its second layer.
-    const bool wearsOwnHair = !TempHair.current || TempHair.current == _storyDB.GetCurrentHairSprite();
-    frame.HairExtra = wearsOwnHair ? _storyDB.GetCurrentHairExtraSprite() : Engine::Sprite();
+    // Any temporary hair goes without the second layer, even the worn hair that a step back pins in its place.
+    frame.HairExtra = TempHair.current ? Engine::Sprite() : _storyDB.GetCurrentHairExtraSprite();
     frame.Accessory = Either(TempAcessory.current, _storyDB.GetAccessorySprite());
     frame.AccessoryExtra = Either(TempAcessoryExtra.current, _storyDB.GetCurrentAccessoryExtraSprite());
     frame.Emotion = GetEmotion(emotion);

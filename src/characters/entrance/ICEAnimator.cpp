@@ -97,7 +97,8 @@ Engine::Task<> ICEAnimator::Invoke(Character* speaker, Engine::Action draw, ICEA
     if (state == State::NO_ANIM) {
         co_await Stay(speaker, draw, pace);
     } else {
-        // Even where nobody waits for it, the last portrait leaves: only the last speaker's is ever taken away.
+        // Even where nobody waits for it, the last portrait leaves: it is the speaker's, not its box's, so the box's
+        // fading would leave it on stage.
         const Engine::Future<> leaving = Leave(pace.timerOut);
         if (state != State::SHOW) {
             co_await leaving;

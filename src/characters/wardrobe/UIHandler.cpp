@@ -25,7 +25,8 @@ void UIHandler::InitializeLogic() {
     AssetLogic& logic = Logic();
     logic.InitializeChoices();
     logic.Initialize();
-    logic.OnCharacterSlotChange.Subscribe(*this, [this] { UpdateUIOnSlotChange(); });
+    logic.OnCharacterSlotChange.Subscribe(
+        *this, [this](Data::StoryAssetTypes slot, int id) { UpdateUIOnSlotChange(slot, id); });
     UICharacterButton::OnSlotChange().Raise(FirstSlot());
 }
 
@@ -72,9 +73,10 @@ void UIHandler::Leave() {
     Finale::PlaySparks(*this, [this] { Return(); });
 }
 
-void UIHandler::UpdateUIOnSlotChange() {
+void UIHandler::UpdateUIOnSlotChange(Data::StoryAssetTypes slot, int id) {
     const AssetLogic& logic = Logic();
-    const Narrex::StoryAsset& asset = _db.GetLook(logic.CurrentChoices.at(logic.ActiveSlot()), logic.ActiveSlot());
+    // The label names what was put on last, which after a randomize need not be in the active slot.
+    const Narrex::StoryAsset& asset = _db.GetLook(id, slot);
     _choiceLabel = Engine::Localization::Find(asset.key).value_or(asset.textDescription);
     _layers = LayerFiles(HeroLook(_db, logic.CurrentChoices));
     _position = logic.Position();

@@ -44,7 +44,7 @@ protected:
 private:
     void OnCreated() override;
     void InitializeLogic();
-    void UpdateUIOnSlotChange();
+    void UpdateUIOnSlotChange(Data::StoryAssetTypes slot, int id);
 
     QUrl _background;
     QStringList _layers;

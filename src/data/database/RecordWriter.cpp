@@ -14,12 +14,11 @@ Engine::Future<bool> RecordWriter::Write(const QString& path, int retryCount, St
 
 Engine::Task<bool> RecordWriter::Run(QString path, int retryCount, Steps steps, std::uint64_t number) {
     std::optional<Engine::Future<bool>> newerWrite;
-    steps.attempt = [&, attempt = steps.attempt] {
+    steps.isWanted = [&] {
         if (const Newest& newest = _newest.at(path); newest.number != number) {
             newerWrite = newest.result;
-            return Engine::AsTask(Engine::Ready(true)); // Ends the retries.
         }
-        return attempt();
+        return !newerWrite;
     };
     const bool saved = co_await Retry(retryCount, steps);
     if (newerWrite) {

@@ -9,8 +9,11 @@ template <class Result>
 struct RetrySteps {
     /// One try; a result that is false or empty asks for another. It logs its own failure.
     std::function<Engine::Task<Result>()> attempt;
+    /// Told as a retry is sent.
     std::function<void(int retriesLeft)> onRetry = [](int) {};
     std::function<void()> onGiveUp = [] {};
+    /// Asked after each pause; false sends no more tries.
+    std::function<bool()> isWanted = [] { return true; };
 };
 
 /// Tries once, and then up to `retryCount` times more with a pause before each. Gives the last try's result.
@@ -25,8 +28,11 @@ Engine::Task<Result> Retry(int retryCount, RetrySteps<Result> steps) {
             steps.onGiveUp();
             co_return result;
         }
-        steps.onRetry(--retryCount);
         co_await Engine::Delay(IDatabaseService::RetrySeconds, Engine::TimeBase::Unscaled);
+        if (!steps.isWanted()) {
+            co_return result;
+        }
+        steps.onRetry(--retryCount);
     }
 }
 

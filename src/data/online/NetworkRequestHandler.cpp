@@ -34,7 +34,7 @@ Engine::Task<QString> NetworkRequestHandler::SendPostAsync(QString url, QString 
             co_await Engine::Delay(delay / 1000.0, Engine::TimeBase::Unscaled);
         }
     } while (isLoop);
-    throw Engine::Error("[NetworkRequestHandler] POST request failed after retries: {0}", shownUrl);
+    throw Engine::TimedOut(Engine::Format("[NetworkRequestHandler] POST request failed after retries: {0}", shownUrl));
 }
 
 Engine::Task<QString> NetworkRequestHandler::CreatePostAsync(QString url, Engine::Json obj, Progress progress,

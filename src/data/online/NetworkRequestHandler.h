@@ -14,7 +14,7 @@ public:
     virtual ~NetworkRequestHandler() = default;
 
     /// The answer's body. With `isLoop` the tries go on until one succeeds; without it, and for a URL that cannot be
-    /// requested at all, the first failure raises an error. `isWait` pauses after each failure. `timeout` is in
+    /// requested at all, the first failure raises Engine::TimedOut. `isWait` pauses after each failure. `timeout` is in
     /// seconds.
     Engine::Task<QString> SendPostAsync(QString url, QString rawData, Progress progress, bool isLoop, bool isWait,
                                         int timeout);

@@ -37,6 +37,7 @@ WatchAdLogic::WatchAdLogic(Data::ICurrencyService& currency, Data::IServerTimePr
       _plugScreenFactory(plugScreenFactory),
       _refillInterval(Engine::FromSeconds(balance.GetAdNextWatch() * SecondsPerHour)) {
     _adManager.RewardedVideoIsLoaded.Subscribe(_owner, [this](bool loaded) { UpdateState(loaded); });
+    Engine::Localization::OnLanguageChanged().Subscribe(_owner, [this] { Retranslate(); });
 }
 
 void WatchAdLogic::Dispose() {
@@ -68,20 +69,26 @@ Task<> WatchAdLogic::UpdateStateAsync() {
     const DateTime now = co_await GetServerTime(_time);
     const DateTime next = RefillIfNeeded(now);
 
+    _countdown.EndAll(); // Another refresh may have finished while we waited.
     const int available = std::max(AvailableAds(), 0);
-    const bool waitsForAd = available > 0 && !_adManager.CheckAds();
-    if (available > 0 && !waitsForAd) {
-        OnStateChanged.Raise({.interactable = true, .label = Translate("Ads.Ready"), .availableAds = available});
+    const bool refills = available < _balance.GetMaxAds() && now < next;
+    if (available > 0 && _adManager.CheckAds()) {
+        ShowLabel("Ads.Ready", true, available);
+        if (refills) {
+            _countdown.Start(StartCountdown(next, Countdown::Visible));
+        }
+    } else if (available == 0) {
+        // The label comes last, so the first second of the countdown says that an ad is being prepared.
+        if (refills) {
+            _countdown.Start(StartCountdown(next, Countdown::Visible));
+        }
+        ShowPreparing();
     } else {
         ShowPreparing(available);
-    }
-    if (waitsForAd) {
         _adManager.ReLoad(); // A load that failed while no button was listening has not been repeated.
-    }
-
-    _countdown.EndAll(); // Another refresh may have finished while we waited.
-    if (available < _balance.GetMaxAds() && now < next) {
-        _countdown.Start(StartCountdown(next, waitsForAd ? Countdown::Background : Countdown::Visible));
+        if (refills) {
+            _countdown.Start(StartCountdown(next, Countdown::Background));
+        }
     }
     Player::SavePlayerData();
 }
@@ -104,8 +111,8 @@ Task<> WatchAdLogic::StartCountdown(DateTime nextRefillTime, Countdown kind) {
         }
         if (kind == Countdown::Visible) {
             const int available = std::max(AvailableAds(), 0);
-            OnStateChanged.Raise(
-                {.interactable = available > 0, .countingDown = FormatTime(left), .availableAds = available});
+            _counting = {.interactable = available > 0, .countingDown = FormatTime(left), .availableAds = available};
+            OnStateChanged.Raise(*_counting);
         }
         co_await Engine::Delay(1);
     }
@@ -136,7 +143,26 @@ Task<> WatchAdLogic::OnRewarded(Ui::AdReport report) {
 }
 
 void WatchAdLogic::ShowPreparing(int availableAds) {
-    OnStateChanged.Raise({.label = Translate("Ads.Prep"), .availableAds = availableAds});
+    ShowLabel("Ads.Prep", false, availableAds);
+}
+
+void WatchAdLogic::ShowLabel(const char* key, bool interactable, int availableAds) {
+    _labelKey = key;
+    _labelled = {.interactable = interactable, .label = Translate(key), .availableAds = availableAds};
+    _counting.reset();
+    OnStateChanged.Raise(_labelled);
+}
+
+void WatchAdLogic::Retranslate() {
+    if (_labelKey.isEmpty()) {
+        return;
+    }
+    _labelled.label = Translate(_labelKey);
+    OnStateChanged.Raise(_labelled);
+    // A view that shows the countdown in place of the label gets it back.
+    if (_counting) {
+        OnStateChanged.Raise(*_counting);
+    }
 }
 
 } // namespace Economy

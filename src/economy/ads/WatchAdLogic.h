@@ -46,6 +46,10 @@ private:
     Engine::Task<> WatchAdAsync();
     Engine::Task<> OnRewarded(Ui::AdReport report);
     void ShowPreparing(int availableAds = 0);
+    /// Raises a state with the text of `key` as its label.
+    void ShowLabel(const char* key, bool interactable, int availableAds);
+    /// Tells the last state again in the new language.
+    void Retranslate();
 
     Data::ICurrencyService& _currency;
     Data::IServerTimeProvider& _time;
@@ -53,6 +57,10 @@ private:
     Data::GameBalance& _balance;
     Ui::PlugScreen::Factory& _plugScreenFactory;
     Engine::TimeSpan _refillInterval;
+    QString _labelKey;
+    State _labelled;
+    /// The countdown's last pass since then, if any.
+    std::optional<State> _counting;
     Engine::Owner _countdown;
     Engine::Owner _owner;
 };

@@ -17,6 +17,12 @@ DateTime Parse(const QString& text) {
     throw Engine::Error("The server time \"{0}\" is no date and time.", text);
 }
 
+QString FormatHours(Engine::TimeSpan time) {
+    const std::chrono::hh_mm_ss parts(time);
+    return Engine::Format("{0:02}:{1:02}:{2:02}", parts.hours().count(), parts.minutes().count(),
+                          parts.seconds().count());
+}
+
 } // namespace
 
 Task<DateTime> GetServerTime(Data::IServerTimeProvider& provider) {
@@ -28,15 +34,13 @@ Task<DateTime> GetLocalTime(Data::IServerTimeProvider& provider) {
 }
 
 QString FormatTime(Engine::TimeSpan time) {
-    const std::chrono::hh_mm_ss parts(time % 24h);
-    return Engine::Format("{0:02}:{1:02}:{2:02}", parts.hours().count(), parts.minutes().count(),
-                          parts.seconds().count());
+    return FormatHours(time % 24h);
 }
 
-Task<> StartRewardCountdown(DateTime localTime, std::function<void(const QString&)> show) {
-    for (Engine::TimeSpan left = localTime.Date().AddDays(1) - localTime; left > 0s;) {
+Task<> StartRewardCountdown(DateTime localTime, DateTime next, std::function<void(const QString&)> show) {
+    for (Engine::TimeSpan left = next - localTime; left > 0s;) {
         left -= 1s;
-        show(FormatTime(left));
+        show(FormatHours(left));
         co_await Engine::Delay(1);
     }
     Engine::Log::Info("Награда доступна для получения!");

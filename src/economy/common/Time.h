@@ -19,7 +19,14 @@ Engine::Task<Engine::DateTime> GetLocalTime(Data::IServerTimeProvider& provider)
 /// Hours, minutes and seconds, two digits each. Whole days are dropped.
 QString FormatTime(Engine::TimeSpan time);
 
-/// Shows the time left in the day of `localTime`, at once and then every second, and is done when there is none.
-Engine::Task<> StartRewardCountdown(Engine::DateTime localTime, std::function<void(const QString&)> show);
+/// Shows the time left from `localTime` to `next`, at once and then every second, and is done when there is none. The
+/// hours are counted whole, past a day too.
+Engine::Task<> StartRewardCountdown(Engine::DateTime localTime, Engine::DateTime next,
+                                    std::function<void(const QString&)> show);
+
+/// The same to the end of the day of `localTime`.
+inline Engine::Task<> StartRewardCountdown(Engine::DateTime localTime, std::function<void(const QString&)> show) {
+    return StartRewardCountdown(localTime, localTime.Date().AddDays(1), std::move(show));
+}
 
 } // namespace Economy

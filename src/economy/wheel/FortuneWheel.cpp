@@ -67,7 +67,9 @@ Task<> FortuneWheel::Initialize() {
         if (now.DaysSince(*lastDay) > 0) {
             break;
         }
-        co_await StartRewardCountdown(now, [this](const QString& left) { UpdateDailyAdsText(left); });
+        // To the day when the spin is free again, which is not today's end when the last spin's day lies ahead.
+        co_await StartRewardCountdown(now, lastDay->Date().AddDays(1),
+                                      [this](const QString& left) { UpdateDailyAdsText(left); });
     }
     UpdateDailyAdsText({});
 }

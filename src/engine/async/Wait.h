@@ -8,6 +8,7 @@ namespace Engine {
 class TimedOut : public Error {
 public:
     TimedOut() : Error("The operation has timed out.") {}
+    explicit TimedOut(const QString& message) : Error(message) {}
 };
 
 Task<> NextFrame();

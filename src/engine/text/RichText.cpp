@@ -94,12 +94,14 @@ void RichText::InsertSprite(QTextCursor& cursor, const TextRun& run) {
     const double side = QFontInfo(_font).pixelSize() * SpriteToFontSize;
     const int pixels = qCeil(side * std::max(PixelScale(window()), 2.0));
     QImage image;
-    if (const QString file = _sprites.value(run.sprite).toString(); !file.isEmpty()) {
-        image = QImage(file.startsWith("file:") ? QUrl(file).toLocalFile() : file)
+    const QString given = _sprites.value(run.sprite).toString();
+    if (given.contains('/')) {
+        image = QImage(given.startsWith("file:") ? QUrl(given).toLocalFile() : given)
                     .scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } else {
         const QColor color = run.color.isValid() ? run.color : _color;
-        image = IconImage(run.sprite == "0" ? "coin" : run.sprite, pixels, color, !_tintSprites);
+        const QString icon = !given.isEmpty() ? given : run.sprite == "0" ? "coin" : run.sprite;
+        image = IconImage(icon, pixels, color, !_tintSprites);
     }
     if (image.isNull()) {
         Log::Warning("[RichText] There is no sprite \"{0}\".", run.sprite);

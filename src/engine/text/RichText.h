@@ -23,7 +23,8 @@ class RichText : public QQuickItem {
     Q_PROPERTY(int horizontalAlignment MEMBER _horizontalAlignment NOTIFY styleChanged)
     Q_PROPERTY(int verticalAlignment MEMBER _verticalAlignment NOTIFY styleChanged)
     Q_PROPERTY(double lineHeight MEMBER _lineHeight NOTIFY styleChanged)
-    /// Image files by sprite name. Other names are shipped icons, and sprite 0 is the coin.
+    /// Image files, or the names of shipped icons, by sprite name. Other names are shipped icons themselves, and sprite
+    /// 0 is the coin.
     Q_PROPERTY(QVariantMap sprites MEMBER _sprites NOTIFY styleChanged)
     /// Icons that have colours of their own take the text's instead.
     Q_PROPERTY(bool tintSprites MEMBER _tintSprites NOTIFY styleChanged)

@@ -43,8 +43,9 @@ Item {
                 height: Style.touchSize
                 horizontalPadding: 16
                 kind: TextButton.Glass
-                iconName: "bookmark"
-                text: Display.format(qsTr("Preview.Slot"), [String(preview.story.slotNumber)])
+                // The slot's own sprite stands first in the label.
+                sprites: ({ "0": "bookmark" })
+                text: "<sprite=0>" + preview.story.slotNumber
                 font: Style.captionBold
                 onClicked: preview.self.OpenSlots()
             }

@@ -14,7 +14,7 @@
 namespace Shell {
 
 void MainMenu::OpenSettings() {
-    _context.Make<SettingCreator>()->OpenSettings();
+    _context.Make<SettingCreator>()->OnClick();
 }
 
 void MainMenu::OnCreated() {

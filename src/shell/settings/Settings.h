@@ -52,7 +52,10 @@ class SettingCreator final : public Narrex::ISettingsDoor {
 public:
     explicit SettingCreator(Settings::Factory& settingsUI) : _settingsUI(settingsUI) {}
 
-    void OpenSettings() override { _settingsUI.Create(true); }
+    /// The menu's button: the settings take the place of the screen that is open.
+    void OnClick() { _settingsUI.Create(true); }
+    /// The story's menu bar: the settings lie over whatever screen the story has open.
+    void OpenSettings() override { _settingsUI.Create(false); }
 
 private:
     Settings::Factory& _settingsUI;

@@ -12,6 +12,7 @@ constexpr double RewindNextClickDelay = 1;
 SetAutoClick::SetAutoClick(bool rewindBlocked, bool oneStepBackBlocked, IPlayFlowController& playbackController)
     : _playbackController(playbackController), _blockFlags{rewindBlocked, oneStepBackBlocked} {
     UpdateButtonStates(playbackController.CurrentMode());
+    ApplyBlockState();
 }
 
 void SetAutoClick::Press(Button button) {
@@ -34,10 +35,17 @@ void SetAutoClick::Press(Button button) {
 
 void SetAutoClick::UpdateButtonStates(PlayFlowMode mode) {
     _currentMode = mode;
-    _interactable[Manual] = ActiveButton() != Manual;
-    _interactable[Auto] = ActiveButton() != Auto && !IsReversing();
-    _interactable[FastForward] = ActiveButton() != FastForward && !IsReversing();
-    ApplyBlockState();
+    const Button active = ActiveButton();
+    _interactable[Manual] = active != Manual;
+    _interactable[Auto] = active == Manual || active == FastForward;
+    _interactable[FastForward] = active == Manual || active == Auto;
+    // On the way back only the manual button answers, until the blocks change.
+    _interactable[OneStepBack] = _interactable[Rewind] = active == Manual;
+    if (active == Manual) {
+        ApplyBlockState();
+    } else {
+        Q_EMIT changed();
+    }
 }
 
 void SetAutoClick::UpdateRewind(bool blocked) {
@@ -52,8 +60,12 @@ void SetAutoClick::UpdateOnOneStepBack(bool blocked) {
 
 void SetAutoClick::ApplyBlockState() {
     const bool manual = ActiveButton() == Manual;
-    _interactable[OneStepBack] = manual && !_blockFlags.oneStepBack;
-    _interactable[Rewind] = (manual || IsReversing()) && !_blockFlags.oneStepBack && !_blockFlags.rewind;
+    if (manual) {
+        _interactable[OneStepBack] = !_blockFlags.oneStepBack;
+    }
+    if (manual || IsReversing()) {
+        _interactable[Rewind] = !_blockFlags.oneStepBack && !_blockFlags.rewind;
+    }
     Q_EMIT changed();
 }
 

@@ -38,7 +38,8 @@ private:
         bool oneStepBack = false;
     };
 
-    /// Decides about the two buttons that lead backwards.
+    /// Decides about the two buttons that lead backwards: both while reading by hand, and the rewind on the way back.
+    /// Other modes keep what UpdateButtonStates gave them.
     void ApplyBlockState();
     bool IsReversing() const { return ActiveButton() == OneStepBack || ActiveButton() == Rewind; }
 

@@ -33,7 +33,8 @@ HudPill {
             kind: current ? TextButton.Primary : TextButton.Quiet
             iconColor: current ? Style.textOnAccent : Style.textOnArt
             enabled: panel.self.interactable[modelData.button]
-            opacity: enabled || current ? 1 : 0.35
+            // A button that does not answer keeps its colour at half alpha, the current one too.
+            opacity: enabled ? 1 : 0.5
             onClicked: panel.self.Press(modelData.button)
         }
     }

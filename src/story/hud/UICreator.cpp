@@ -36,16 +36,22 @@ void UICreator::LoadNotice(const VariableInfo& info, SetOperator setOperator, bo
 
 void UICreator::OnCreated() {
     _playbackController.OnModeChanged.Subscribe(*this, [this] {
-        RefreshPanel();
+        if (SetAutoClick* panel = Panel()) {
+            panel->UpdateButtonStates(_playbackController.CurrentMode());
+        }
         RefreshAutoHide();
     });
     _playbackController.OnOneStepBackChanged.Subscribe(*this, [this](bool blocked) {
         _onOneStepBackState = blocked;
-        RefreshPanel();
+        if (SetAutoClick* panel = Panel()) {
+            panel->UpdateOnOneStepBack(blocked);
+        }
     });
     _playbackController.OnRewindChanged.Subscribe(*this, [this](bool blocked) {
         _rewindState = blocked;
-        RefreshPanel();
+        if (SetAutoClick* panel = Panel()) {
+            panel->UpdateRewind(blocked);
+        }
     });
     Ui::UIElement::OnBlockingAutoClickChanged().Subscribe(WhileEnabled(), [this](bool blocking) {
         if (blocking) {
@@ -67,14 +73,6 @@ void UICreator::OnDestroyed() {
 void UICreator::OpenPanel() {
     if (!Panel()) {
         _setAutoClick.Open(_setAutoClickFactory.Create(_rewindState, _onOneStepBackState, _playbackController));
-    }
-}
-
-void UICreator::RefreshPanel() {
-    if (SetAutoClick* panel = Panel()) {
-        panel->UpdateRewind(_rewindState);
-        panel->UpdateOnOneStepBack(_onOneStepBackState);
-        panel->UpdateButtonStates(_playbackController.CurrentMode());
     }
 }
 

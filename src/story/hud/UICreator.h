@@ -46,7 +46,6 @@ private:
     SetAutoClick* Panel() const { return static_cast<SetAutoClick*>(_setAutoClick.Panel()); }
     bool IsManual() const { return _playbackController.CurrentMode() == PlayFlowMode::ManualForward; }
     void OpenPanel();
-    void RefreshPanel();
     void RefreshAutoHide();
 
     Notice::Factory& _noticeFactory;

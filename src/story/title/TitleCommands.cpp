@@ -20,7 +20,7 @@ QString OnOneLine(const TextKey& text) {
 
 class EpisodeView final : public Command, public ILocalizable {
     void Describe(Fields& fields) override {
-        fields.Required("EpisodeName", _episodeName);
+        fields.Optional("EpisodeName", _episodeName, "The episode's title.");
         fields.Optional("EpisodeText", _episodeText, "What the episode is about.");
         fields.Optional("description", _description, "A note for whoever reads the file.");
     }
@@ -48,8 +48,8 @@ class EpisodeView final : public Command, public ILocalizable {
                                              Continuation());
     }
 
-    TextKey _episodeName;
-    TextKey _episodeText;
+    TextKey _episodeName{"EpisodeName"};
+    TextKey _episodeText{"EpisodeDescription"};
     QString _description;
 };
 

@@ -86,7 +86,8 @@ TEST_F(Outfit, LentPartsAreRecordedAndAStepBackReturnsWhatShowedBefore) {
     EXPECT_THAT(shown(), ElementsAre("cape", "wet", "", "brooch", "", ""));
     EXPECT_THAT(recorded(), ElementsAre("cape", "wet", "brooch", "", "rouge", ""));
     Back();
-    EXPECT_THAT(shown(), ElementsAre("coat", "waves", "waves_back", "", "pin", "apron"));
+    // The worn hair comes back as temporary hair, and so without its second layer.
+    EXPECT_THAT(shown(), ElementsAre("coat", "waves", "", "", "pin", "apron"));
     EXPECT_THAT(recorded(), ElementsAre("coat", "waves", "none", "pin", "none", "apron"));
     Next();
     EXPECT_EQ(Next(), "dry");

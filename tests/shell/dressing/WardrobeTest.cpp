@@ -148,7 +148,7 @@ TEST_F(WardrobeScreen, TheRandomizerSpinsOnceThroughTheOpenSlotsAndComesToRest) 
         for (const QString& layer : Figure()) {
             seen.insert(layer);
         }
-        EXPECT_THAT(Label(), testing::AnyOf("Coat", "Knit"));
+        EXPECT_THAT(Label(), testing::AnyOf("Natural", "Rouge")) << "the face style is randomized last";
     }
     EXPECT_THAT(seen, testing::IsSupersetOf({"coat", "knit", "waves", "crop", "natural", "rouge"}));
     EXPECT_THAT(seen, Not(Contains("tan")));

@@ -107,7 +107,7 @@ TEST_F(Library, PostersAndThePreviewFollowTheActiveSlot) {
     Player::SetActiveSlot(StoryID::AB, 1);
     Listed(StoryID::AB).LocalSticker = StorySticker::New;
     Context().Resolve<Engine::SignalBus>().Fire(ActiveSlotChangedSignal{StoryID::AB});
-    EXPECT_TRUE(pilot.Sees("Slot 2"));
+    EXPECT_EQ(pilot.Find("@slots")->property("text"), "<sprite=0>2");
     EXPECT_FALSE(pilot.Sees("37"));
     Tap("@back");
     EXPECT_TRUE(pilot.Sees("Episode 1 | Season 1"));

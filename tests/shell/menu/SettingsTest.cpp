@@ -50,10 +50,12 @@ TEST_F(SettingsScreen, AChangeHoldsAtOnceAndIsWrittenWhenTheScreenCloses) {
     EXPECT_FALSE(pilot.Sees("will reload"));
 }
 
-TEST_F(SettingsScreen, AStoryOffersOnlyTheThreeSwitches) {
+TEST_F(SettingsScreen, AStoryOffersOnlyTheThreeSwitchesOverTheScreenItHas) {
+    OpenSettings();
     Context().Resolve<Narrex::ISettingsDoor>().OpenSettings();
     driver.Advance(1);
     EXPECT_THAT(pilot.Controls(), testing::UnorderedElementsAre("music", "sound", "instantText", "done", "close"));
+    EXPECT_NE(pilot.Find("@language"), nullptr) << "the screen beneath stays open";
     Tap("@music");
     Tap("@done");
     EXPECT_FALSE(SettingsManager::LoadSettings().musicVolume);

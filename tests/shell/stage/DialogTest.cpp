@@ -175,6 +175,21 @@ TEST_F(Dialog, SpeakersTakeTurnsOnStageAndTheCameraLeansTowardsThem) {
     }
 }
 
+// A portrait is the speaker's, not its box's, so the box's fading leaves it: an entrance takes the last one away.
+TEST_F(Dialog, NoPortraitStaysBehindASpeakerWithoutAType) {
+    Play(R"({"Main": [["GG", "1"], ["Ann", "2"], ["GG", "3"]]})");
+    EXPECT_EQ(Line(), "1");
+    for (Character* character : Character::DrawCharacters()) {
+        if (character->Name() == "Ann") {
+            character->characterType = CharacterType::NON;
+        }
+    }
+    EXPECT_EQ(Next(), "2");
+    EXPECT_EQ(OnStage(), "Ann");
+    EXPECT_EQ(Next(), "3");
+    EXPECT_EQ(OnStage(), "GG");
+}
+
 TEST_F(Dialog, TheCameraDoesNotDriftAfterFastMode) {
     Play(R"({"Main": [{"command": "SetBackground", "background": "red", "duration": 0},
         ["GG", "1"], ["Ann", "two"], ["GG", "3"]]})");

@@ -67,6 +67,21 @@ TEST_F(Hud, ThePanelOffersWhatTheModeAndThePlaceAllow) {
     EXPECT_EQ(Flow().CurrentMode(), PlayFlowMode::ManualForward);
 }
 
+TEST_F(Hud, OnTheWayBackOnlyTheManualButtonAnswersUntilTheBlocksChange) {
+    Play(Lines);
+    Next();
+    Next();
+    OpenMenu();
+    const auto alpha = [&](const QString& name) { return pilot.Find('@' + name)->opacity(); };
+    EXPECT_EQ(std::pair(alpha("manual"), alpha("auto")), std::pair(0.5, 1.0)) << "the current button does not answer";
+
+    Flow().SetFastBackward();
+    EXPECT_THAT(PlaybackButtons(), ElementsAre("manual"));
+    EXPECT_EQ(alpha("rewind"), 0.5);
+    Flow().SetOneStepBackBlocked(false);
+    EXPECT_THAT(PlaybackButtons(), ElementsAre("rewind", "manual"));
+}
+
 TEST_F(Hud, ThePanelStaysOnlyWhileTheStoryPlaysByItself) {
     Play(Lines);
     OpenMenu();
@@ -186,6 +201,12 @@ TEST_F(Hud, TheTitleCardNumbersTheEpisodeWaitsForATapAndEndsARewind) {
     Flow().SetFastBackward();
     EXPECT_TRUE(Appears("@titleCard"));
     EXPECT_EQ(Flow().CurrentMode(), PlayFlowMode::ManualForward);
+}
+
+TEST_F(Hud, ATitleCardWithoutItsTextsShowsTheirDefaultKeys) {
+    Play(R"({"Main": [{"command": "EpisodeView"}, ["Author", "1"]]})");
+    ASSERT_TRUE(Appears("@titleCard"));
+    EXPECT_TRUE(pilot.Sees("EpisodeName") && pilot.Sees("EpisodeDescription"));
 }
 
 TEST_F(Hud, TheTutorialIsPlayedOnce) {

@@ -37,6 +37,12 @@ ScreenPage {
         InputField { objectName: "name"; width: parent.width; placeholderText: "Your name" }
         Dropdown { objectName: "season"; width: parent.width; options: ["Season 1", "Season 2"]; onPicked: index => currentIndex = index }
         Item { objectName: "slot"; width: parent.width; height: 48 }
+        Row {
+            spacing: 10
+            RichLabel { objectName: "renamed"; text: "<sprite=0>"; sprites: ({ "0": "bookmark" }) }
+            RichLabel { objectName: "named"; text: "<sprite name=bookmark>" }
+            RichLabel { objectName: "coin"; text: "<sprite=0>" }
+        }
         ProgressTrack { width: parent.width; value: 0.6 }
         RichLabel {
             objectName: "line"
