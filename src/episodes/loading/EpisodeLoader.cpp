@@ -8,6 +8,7 @@
 #include "data/records/Player.h"
 #include "data/records/PlayerData.h"
 #include "data/records/WardrobeData.h"
+#include "data/storage/LocalFileHelper.h"
 #include "data/sync/SyncRegistry.h"
 #include "episodes/covers/Cover.h"
 #include "episodes/delivery/ContentKeyTracker.h"
@@ -65,11 +66,12 @@ void EpisodeLoader::Travel(Engine::Task<> road) {
 
 Engine::Task<> EpisodeLoader::ConnectedAsync(Engine::Task<> road) {
     co_await Ui::WaitForConnection(_connectivityManager);
+    const int refusedBefore = LocalFileHelper::DeviceReadFailures();
     try {
         co_await road;
     } catch (const std::exception& error) {
         Engine::Log::Error("[EpisodeLoader] {0}", error.what());
-        TurnBack("Internet", "Back");
+        TurnBack(Ui::SavesFailureText(refusedBefore), "Back");
     }
 }
 

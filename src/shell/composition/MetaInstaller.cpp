@@ -39,6 +39,7 @@
 #include "ui/device/AndroidDeviceTypeProvider.h"
 #include "ui/modal/ModalFactory.h"
 #include "ui/modal/ModalManager.h"
+#include "ui/modal/SaveFailureNotice.h"
 #include "ui/theme/Theme.h"
 #include "ui/window/LocalizationRoot.h"
 
@@ -98,6 +99,7 @@ void BindModalSystem(Container& container) {
     container.BindSingle<Ui::PlugScreen::Factory>();
     container.BindTransient<Ui::ModalFactory>();
     container.BindNewObject<Ui::ModalManager>();
+    container.BindNewObject<Ui::SaveFailureNotice>();
 }
 
 void BindLoadingSystem(Container& container) {

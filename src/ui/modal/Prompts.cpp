@@ -1,6 +1,7 @@
 #include "ui/modal/Prompts.h"
 
 #include "data/online/ConnectivityManager.h"
+#include "data/storage/LocalFileHelper.h"
 #include "engine/core/Log.h"
 #include "ui/modal/ModalManager.h"
 
@@ -32,8 +33,12 @@ Engine::Task<> AskToRetry() {
     co_await tapped.GetFuture();
 }
 
-Engine::Task<bool> AskToRetryOrGoBack() {
-    return Ask("Internet", "Retry", "Back");
+Engine::Task<bool> AskToRetryOrGoBack(QString body) {
+    return Ask(std::move(body), "Retry", "Back");
+}
+
+QString SavesFailureText(int deviceReadFailures) {
+    return Data::LocalFileHelper::DeviceReadFailures() > deviceReadFailures ? "Storage.Unreadable" : "Internet";
 }
 
 Engine::Task<> WaitForConnection(Data::ConnectivityManager& connectivity) {
