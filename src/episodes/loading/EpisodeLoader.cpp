@@ -14,6 +14,7 @@
 #include "episodes/delivery/ContentKeyTracker.h"
 #include "episodes/delivery/ContentServiceResolver.h"
 #include "episodes/delivery/IDownloadQueue.h"
+#include "episodes/saves/UnreadableSaves.h"
 #include "story/audio/MusicManager.h"
 #include "story/engine/NarrexManager.h"
 #include "story/hud/WardrobeSettings.h"
@@ -66,12 +67,14 @@ void EpisodeLoader::Travel(Engine::Task<> road) {
 
 Engine::Task<> EpisodeLoader::ConnectedAsync(Engine::Task<> road) {
     co_await Ui::WaitForConnection(_connectivityManager);
-    const int refusedBefore = LocalFileHelper::DeviceReadFailures();
     try {
         co_await road;
+    } catch (const UnreadableSaves& error) {
+        Engine::Log::Error("[EpisodeLoader] {0}", error.what());
+        TurnBack(error.Explanation(), "Back");
     } catch (const std::exception& error) {
         Engine::Log::Error("[EpisodeLoader] {0}", error.what());
-        TurnBack(Ui::SavesFailureText(refusedBefore), "Back");
+        TurnBack("Internet", "Back");
     }
 }
 
@@ -105,9 +108,10 @@ Engine::Task<> EpisodeLoader::LoadWardrobeAsync(StoryID storyID) {
         co_await SyncRegistry::Register({DataKeys::Wardrobe(storyID)});
     }
     Player::PlayerData().currentStory = storyID;
+    const int refusedBefore = LocalFileHelper::DeviceReadFailures();
     auto wardrobe = co_await DBProcessor::GetOrCreateData<WardrobeData>(DataKeys::Wardrobe(storyID));
     if (!wardrobe) {
-        throw Engine::Error("The saved WardrobeData could not be read.");
+        throw UnreadableSaves(WardrobeData::Name, refusedBefore);
     }
     Player::Instance().wardrobeData = std::move(wardrobe);
     co_await _contentDeliveryService.LoadExtraCatalogAsync(Engine::NameOf(storyID));

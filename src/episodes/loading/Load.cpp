@@ -6,10 +6,10 @@
 #include "data/records/SceneKeys.h"
 #include "data/records/StoryData.h"
 #include "data/records/StoryInfo.h"
-#include "data/storage/LocalFileHelper.h"
 #include "episodes/delivery/ContentServiceResolver.h"
 #include "episodes/loading/LoadingScreen.h"
 #include "episodes/saves/ISaveDataLoader.h"
+#include "episodes/saves/UnreadableSaves.h"
 #include "ui/modal/Prompts.h"
 
 namespace Episodes {
@@ -105,14 +105,16 @@ Engine::Task<> Load::Serve(CoverSave request) {
 }
 
 Engine::Task<QString> Load::TryLoadData(StoryID story) {
-    const int refusedBefore = LocalFileHelper::DeviceReadFailures();
     try {
         co_await LoadData(story);
         co_return QString();
+    } catch (const UnreadableSaves& error) {
+        Engine::Log::Error("[Load] {0}", error.what());
+        co_return error.Explanation();
     } catch (const std::exception& error) {
         Engine::Log::Error("[Load] {0}", error.what());
     }
-    co_return Ui::SavesFailureText(refusedBefore);
+    co_return "Internet";
 }
 
 } // namespace Episodes

@@ -1,7 +1,6 @@
 #include "ui/modal/Prompts.h"
 
 #include "data/online/ConnectivityManager.h"
-#include "data/storage/LocalFileHelper.h"
 #include "engine/core/Log.h"
 #include "ui/modal/ModalManager.h"
 
@@ -35,10 +34,6 @@ Engine::Task<> AskToRetry() {
 
 Engine::Task<bool> AskToRetryOrGoBack(QString body) {
     return Ask(std::move(body), "Retry", "Back");
-}
-
-QString SavesFailureText(int deviceReadFailures) {
-    return Data::LocalFileHelper::DeviceReadFailures() > deviceReadFailures ? "Storage.Unreadable" : "Internet";
 }
 
 Engine::Task<> WaitForConnection(Data::ConnectivityManager& connectivity) {

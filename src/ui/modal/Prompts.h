@@ -14,9 +14,6 @@ Engine::Task<bool> Ask(QString body, QString firstButton, QString secondButton, 
 Engine::Task<> AskToRetry();
 /// Says what failed, "Internet" unless told otherwise, with a way out: false when the player taps "Back".
 Engine::Task<bool> AskToRetryOrGoBack(QString body = "Internet");
-/// What to say when reading the saves failed: the device when it has refused a read since it had refused
-/// `deviceReadFailures` (LocalFileHelper::DeviceReadFailures taken before), otherwise the connection.
-QString SavesFailureText(int deviceReadFailures);
 /// Ends once the connection test passes, asking to retry for as long as it does not.
 Engine::Task<> WaitForConnection(Data::ConnectivityManager& connectivity);
 
