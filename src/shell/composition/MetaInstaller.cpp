@@ -99,7 +99,7 @@ void BindModalSystem(Container& container) {
     container.BindSingle<Ui::PlugScreen::Factory>();
     container.BindTransient<Ui::ModalFactory>();
     container.BindNewObject<Ui::ModalManager>();
-    container.BindNewObject<Ui::SaveFailureNotice>();
+    container.BindSelfAndInterfaces<Ui::SaveFailureNotice>();
 }
 
 void BindLoadingSystem(Container& container) {

@@ -20,8 +20,8 @@ QString SaveFailureNotice::BodyKey(StorageFault fault) {
     return "Storage.Failed";
 }
 
-void SaveFailureNotice::OnCreated() {
-    Data::LocalFileHelper::OnSaveFailed().Subscribe(*this, [this](StorageFault fault) { Tell(fault); });
+void SaveFailureNotice::Initialize() {
+    Data::LocalFileHelper::OnSaveFailed().Subscribe(_owner, [this](StorageFault fault) { Tell(fault); });
 }
 
 void SaveFailureNotice::Tell(StorageFault fault) {
