@@ -22,7 +22,7 @@ using Data::StorageFault;
 
 /// Less than this, and the first saves of the run would already fail.
 constexpr qint64 LeastRoomBytes = 1 << 20;
-constexpr int AnswerMilliseconds = 10'000;
+constexpr int AnswerMilliseconds = 30'000;
 constexpr int ReconnectMilliseconds = 100;
 constexpr qint64 MaxMessageBytes = 64 << 10;
 
