@@ -52,6 +52,11 @@ Playthrough::Playthrough(Shell::Options givenOptions)
         clock.Set(std::max(leftAt, system_clock::now()));
         clock.SetTimeZone(QTimeZone::systemTimeZone());
     }
+    _lock = Shell::DataFolderLock::Take(options.dataFolder);
+    if (!_lock) {
+        throw Engine::Error("{0} is in use by a running game{1}; close it, or give another --data-dir",
+                            options.dataFolder, Shell::DataFolderLock::HolderOf(options.dataFolder));
+    }
     driver.HeldRequests = [this] {
         return _game && _game->LocalServices() ? _game->LocalServices()->HeldRequests() : 0;
     };
@@ -110,7 +115,8 @@ void Playthrough::ChangeDevice() {
     Quit();
     const QStringList files = ReadFolder(options.dataFolder).keys();
     for (const QString& path : files) {
-        if (!path.startsWith(options.dataFolder + "/services/")) {
+        if (!path.startsWith(options.dataFolder + "/services/") &&
+            QFileInfo(path).fileName() != Shell::DataFolderLock::FileName) {
             QFile::remove(path);
         }
     }

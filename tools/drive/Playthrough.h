@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "shell/app/Application.h"
+#include "shell/app/DataFolderLock.h"
 #include "tools/pilot/Browser.h"
 #include "tools/pilot/Pilot.h"
 
@@ -54,6 +55,7 @@ private:
     QString ClockFile() const { return options.dataFolder + "/drive_clock"; }
 
     std::optional<QTemporaryDir> _throwawayFolder;
+    std::unique_ptr<Shell::DataFolderLock> _lock;
     std::mutex _errorsMutex;
     QStringList _errors;
     QStringList _allowedErrors;

@@ -136,6 +136,12 @@ void SignInInBrowser(Playthrough& play, const QString& name) {
     play.browser.ComeBack(Finish(play, Browser::SignIn(play.browser.TakePage(), name)));
 }
 
+void SignInForAnotherStart(Playthrough& play, const QString& name) {
+    const QString url = Finish(play, Browser::SignIn(play.browser.TakePage(), name));
+    std::cout << play.browser.Home().toStdString() << ' ' << url.toStdString() << std::endl;
+    play.browser.AwaitComeBackFromOutside(60);
+}
+
 void Restart(Playthrough& play, const QString& how) {
     if (how == "quit") {
         play.Quit();

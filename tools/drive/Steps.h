@@ -20,6 +20,8 @@ void SetFault(Playthrough& play, const QString& service, const QString& faultNam
 /// Ends the ad that is playing, or else the next one, in that way.
 void EndAd(Playthrough& play, const QString& how);
 void SignInInBrowser(Playthrough& play, const QString& name);
+/// Prints the runtime folder and the callback URL, for another start of the program to bring back.
+void SignInForAnotherStart(Playthrough& play, const QString& name);
 void Restart(Playthrough& play, const QString& how);
 
 } // namespace Tools

@@ -82,6 +82,10 @@ const Verb verbs[] = {
      [](Playthrough& play, Words words) { EndAd(play, words[0]); }},
     {"browser", "NAME", "signs in under that name on the provider's page that the game has opened", Needs::Screen,
      [](Playthrough& play, Words words) { SignInInBrowser(play, words[0]); }},
+    {"callback", "NAME",
+     "signs in so too, prints the runtime folder and the callback URL, and waits a minute for "
+     "quillmere --open-url to bring it back",
+     Needs::Screen, [](Playthrough& play, Words words) { SignInForAnotherStart(play, words[0]); }},
     {"quit", "", "closes the window and ends the script", Needs::Nothing,
      [](Playthrough& play, Words) { play.finished = true; }},
     {"kill", "", "ends the game without letting it save, and the script", Needs::Nothing,

@@ -7,6 +7,8 @@
 #include "platform/http/Url.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace Tools {
 namespace {
@@ -53,6 +55,18 @@ Engine::Task<QString> Browser::SignIn(QUrl page, QString name) {
 void Browser::ComeBack(const QString& url) {
     Platform::DesktopBrowserAuth::Deliver(Platform::AppId, url);
     _driver.StepUntil([this] { return !IsGameWaiting(); }, PatienceSeconds);
+}
+
+void Browser::AwaitComeBackFromOutside(double limitSeconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (IsGameWaiting()) {
+        if (waited.hasExpired(qint64(limitSeconds * 1000))) {
+            throw Engine::Error("nobody brought the sign-in back within {0} seconds", limitSeconds);
+        }
+        _driver.Settle();
+        QThread::msleep(10);
+    }
 }
 
 bool Browser::IsGameWaiting() const {

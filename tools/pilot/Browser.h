@@ -23,6 +23,8 @@ public:
     static Engine::Task<QString> SignIn(QUrl page, QString name);
     /// Hands the callback URL over, and waits until the game has taken it.
     void ComeBack(const QString& url);
+    /// Waits, on the wall clock, for another process to hand the callback over.
+    void AwaitComeBackFromOutside(double limitSeconds);
 
     bool IsGameWaiting() const;
     /// What stands in for the user's data, configuration and runtime folders.

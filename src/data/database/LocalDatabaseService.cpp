@@ -228,8 +228,11 @@ Task<std::shared_ptr<SaveData>> LocalDatabaseService::Load(QString path, RecordF
         loaded = record;
         Log::Info("[LocalDB] Data loaded from {0}", path);
     };
-    co_await LocalFileHelper::Load(GetFilePath(path), LocalFileHelper::Kind::Secure, LocalFileHelper::Legacy::Ignore,
-                                   read);
+    // A record that the device would not give back may be whole: it is neither set aside nor replaced.
+    if (!co_await LocalFileHelper::Load(GetFilePath(path), LocalFileHelper::Kind::Secure,
+                                        LocalFileHelper::Legacy::Ignore, read)) {
+        throw Error("The device would not read the record {0}.", path);
+    }
     co_return loaded;
 }
 

@@ -21,7 +21,14 @@ namespace Log = Engine::Log;
 
 struct State {
     std::optional<SecureFile::Keys> keys;
+    Engine::Event<StorageFault> onSaveFailed;
+    int deviceReadFailures = 0;
     Engine::Owner owner;
+};
+
+/// Thrown when the device refused a read, so that the caller can tell it from a damaged file.
+struct DeviceReadError : Engine::Error {
+    using Error::Error;
 };
 
 const SecureFile::Keys& Keys() {
@@ -48,10 +55,18 @@ QString Decode(const QByteArray& bytes) {
 Task<std::optional<QString>> ReadText(QString relativePath, Kind kind, Legacy legacy) {
     const QString path = LocalFileHelper::GetFullPath(relativePath);
     const QString legacyPath = LocalFileHelper::GetLegasyFullPath(relativePath);
-    const auto bytes = co_await Engine::OnWorker([=, files = FileSystem::Current()] {
-        const auto content = files->Read(path);
-        return content || legacy == Legacy::Ignore ? content : files->Read(legacyPath);
-    });
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await Engine::OnWorker([=, files = FileSystem::Current()] {
+            const auto content = files->Read(path);
+            return content || legacy == Legacy::Ignore ? content : files->Read(legacyPath);
+        });
+    } catch (const Engine::Cancelled&) {
+        throw;
+    } catch (const Engine::Error& error) {
+        ++Engine::AppState<State>().deviceReadFailures;
+        throw DeviceReadError(error.what());
+    }
     const QString text = Decode(bytes.value_or(QByteArray()));
     if (text.trimmed().isEmpty()) {
         co_return std::nullopt;
@@ -67,8 +82,11 @@ Task<bool> WriteText(QString relativePath, Kind kind, QString text) {
         co_return true;
     } catch (const Engine::Error& error) {
         Log::Error("Failed to save file: {0}", error.what());
-        co_return false;
+        if (!dynamic_cast<const Engine::Cancelled*>(&error)) {
+            LocalFileHelper::OnSaveFailed().Raise(FaultOf(error.what()));
+        }
     }
+    co_return false;
 }
 
 Task<> Delete(QString relativePath) {
@@ -89,17 +107,21 @@ void LocalFileHelper::Init(const LocalConfigService& config) {
     Engine::AppState<State>().keys = {config.EncryptionKey, config.HmacKey};
 }
 
-Task<> LocalFileHelper::Load(QString relativePath, Kind kind, Legacy legacy,
-                             std::function<void(const Engine::Json&)> read) {
+Task<bool> LocalFileHelper::Load(QString relativePath, Kind kind, Legacy legacy,
+                                 std::function<void(const Engine::Json&)> read) {
     try {
         if (const auto text = co_await ReadText(relativePath, kind, legacy)) {
             if (const Engine::Json document = Engine::ParseJson(*text); !document.is_null()) {
                 read(document);
             }
         }
+    } catch (const DeviceReadError& error) {
+        Log::Error("Failed to load file: {0}", error.what());
+        co_return false;
     } catch (const Engine::Error& error) {
         Log::Error("Failed to load file: {0}", error.what());
     }
+    co_return true;
 }
 
 Task<std::optional<QString>> LocalFileHelper::LoadSecureRawAsync(QString relativePath) {
@@ -134,6 +156,14 @@ QString LocalFileHelper::GetFullPath(const QString& relativePath) {
 
 QString LocalFileHelper::GetLegasyFullPath(const QString& relativePath) {
     return Inside(Engine::Runtime::Current().DataFolder() + "/GameData", relativePath);
+}
+
+Engine::Event<StorageFault>& LocalFileHelper::OnSaveFailed() {
+    return Engine::AppState<State>().onSaveFailed;
+}
+
+int LocalFileHelper::DeviceReadFailures() {
+    return Engine::AppState<State>().deviceReadFailures;
 }
 
 QString LocalFileHelper::GetGameDataPath() {

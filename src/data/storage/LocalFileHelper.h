@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/storage/StorageFault.h"
+#include "engine/async/Event.h"
 #include "engine/async/Task.h"
 #include "engine/json/Record.h"
 
@@ -41,9 +43,10 @@ public:
         return Save(relativePath, Kind::Secure, Engine::ToJson(data));
     }
 
-    /// Hands the file's document, if there is one, to `read`, whose error counts as the load's.
-    static Engine::Task<> Load(QString relativePath, Kind kind, Legacy legacy,
-                               std::function<void(const Engine::Json&)> read);
+    /// Hands the file's document, if there is one, to `read`, whose error counts as the load's. False when the device
+    /// would not give the file back, which is not the same as a file that is missing or damaged.
+    static Engine::Task<bool> Load(QString relativePath, Kind kind, Legacy legacy,
+                                   std::function<void(const Engine::Json&)> read);
     /// The decrypted text of a secure file.
     static Engine::Task<std::optional<QString>> LoadSecureRawAsync(QString relativePath);
     static Engine::Future<> DeleteFileAsync(const QString& relativePath);
@@ -54,6 +57,11 @@ public:
     static QString GetFullPath(const QString& relativePath);
     static QString GetLegasyFullPath(const QString& relativePath);
     static QString GetGameDataPath();
+
+    /// Raised for each save that the device refused. The saves that a run cuts short on its way out do not count.
+    static Engine::Event<StorageFault>& OnSaveFailed();
+    /// How many reads the device has refused in this run.
+    static int DeviceReadFailures();
 
 private:
     template <class T>

@@ -8,11 +8,13 @@
 #include "data/records/Player.h"
 #include "data/records/PlayerData.h"
 #include "data/records/WardrobeData.h"
+#include "data/storage/LocalFileHelper.h"
 #include "data/sync/SyncRegistry.h"
 #include "episodes/covers/Cover.h"
 #include "episodes/delivery/ContentKeyTracker.h"
 #include "episodes/delivery/ContentServiceResolver.h"
 #include "episodes/delivery/IDownloadQueue.h"
+#include "episodes/saves/UnreadableSaves.h"
 #include "story/audio/MusicManager.h"
 #include "story/engine/NarrexManager.h"
 #include "story/hud/WardrobeSettings.h"
@@ -67,6 +69,9 @@ Engine::Task<> EpisodeLoader::ConnectedAsync(Engine::Task<> road) {
     co_await Ui::WaitForConnection(_connectivityManager);
     try {
         co_await road;
+    } catch (const UnreadableSaves& error) {
+        Engine::Log::Error("[EpisodeLoader] {0}", error.what());
+        TurnBack(error.Explanation(), "Back");
     } catch (const std::exception& error) {
         Engine::Log::Error("[EpisodeLoader] {0}", error.what());
         TurnBack("Internet", "Back");
@@ -103,9 +108,10 @@ Engine::Task<> EpisodeLoader::LoadWardrobeAsync(StoryID storyID) {
         co_await SyncRegistry::Register({DataKeys::Wardrobe(storyID)});
     }
     Player::PlayerData().currentStory = storyID;
+    const int refusedBefore = LocalFileHelper::DeviceReadFailures();
     auto wardrobe = co_await DBProcessor::GetOrCreateData<WardrobeData>(DataKeys::Wardrobe(storyID));
     if (!wardrobe) {
-        throw Engine::Error("The saved WardrobeData could not be read.");
+        throw UnreadableSaves(WardrobeData::Name, refusedBefore);
     }
     Player::Instance().wardrobeData = std::move(wardrobe);
     co_await _contentDeliveryService.LoadExtraCatalogAsync(Engine::NameOf(storyID));

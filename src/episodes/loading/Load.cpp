@@ -9,6 +9,7 @@
 #include "episodes/delivery/ContentServiceResolver.h"
 #include "episodes/loading/LoadingScreen.h"
 #include "episodes/saves/ISaveDataLoader.h"
+#include "episodes/saves/UnreadableSaves.h"
 #include "ui/modal/Prompts.h"
 
 namespace Episodes {
@@ -92,8 +93,8 @@ Engine::Task<> Load::Serve(CoverSave request) {
     if (request.Scene == SceneKeys::MainMenu) {
         DeleteData();
     } else {
-        while (!co_await TryLoadData(request.StoryID)) {
-            if (!co_await Ui::AskToRetryOrGoBack()) {
+        for (QString failure; !(failure = co_await TryLoadData(request.StoryID)).isEmpty();) {
+            if (!co_await Ui::AskToRetryOrGoBack(failure)) {
                 DeleteData();
                 co_return _loadingScreen.LoadMenuScene();
             }
@@ -103,14 +104,17 @@ Engine::Task<> Load::Serve(CoverSave request) {
     _loadingScreen.Loader(request.Scene, request.ExtraKeys);
 }
 
-Engine::Task<bool> Load::TryLoadData(StoryID story) {
+Engine::Task<QString> Load::TryLoadData(StoryID story) {
     try {
         co_await LoadData(story);
-        co_return true;
+        co_return QString();
+    } catch (const UnreadableSaves& error) {
+        Engine::Log::Error("[Load] {0}", error.what());
+        co_return error.Explanation();
     } catch (const std::exception& error) {
         Engine::Log::Error("[Load] {0}", error.what());
-        co_return false;
     }
+    co_return "Internet";
 }
 
 } // namespace Episodes

@@ -30,7 +30,8 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override { Start(Serve(CoverSave::Current())); }
     Engine::Task<> Serve(CoverSave request);
-    Engine::Task<bool> TryLoadData(Data::StoryID story);
+    /// Empty once the records are in Player; otherwise the text that tells the player what failed.
+    Engine::Task<QString> TryLoadData(Data::StoryID story);
 
     LoadingScreen& _loadingScreen;
     const Data::StoryList& _storyListManager;

@@ -6,6 +6,7 @@
 #include "data/records/Player.h"
 #include "data/records/StoryData.h"
 #include "data/records/WardrobeData.h"
+#include "episodes/saves/UnreadableSaves.h"
 
 namespace Episodes {
 namespace {
@@ -18,9 +19,9 @@ Engine::Future<std::shared_ptr<Record>> StartReading(Engine::Owner& reads, const
 }
 
 template <class Record>
-std::shared_ptr<Record> Required(std::shared_ptr<Record> record) {
+std::shared_ptr<Record> Required(std::shared_ptr<Record> record, int deviceReadFailures) {
     if (!record) {
-        throw Engine::Error("The saved {0} could not be read.", Record::Name);
+        throw UnreadableSaves(Record::Name, deviceReadFailures);
     }
     return record;
 }
@@ -41,6 +42,7 @@ void ApplyPreviousEpisodeTemplate(EpisodeData& episode) {
 Engine::Task<SaveDataLoadResult>
 SaveDataLoader::LoadAsync(StoryID storyId, int seasonId, std::vector<int> episodeIndexes, bool usePreviousAsTemplate) {
     const int slot = Player::GetActiveSlotIndex(storyId);
+    const int refusedBefore = LocalFileHelper::DeviceReadFailures();
     Engine::Owner reads;
     const auto story = StartReading<StoryData>(reads, DataKeys::Story(storyId));
     const auto wardrobe = StartReading<WardrobeData>(reads, DataKeys::Wardrobe(storyId));
@@ -50,10 +52,10 @@ SaveDataLoader::LoadAsync(StoryID storyId, int seasonId, std::vector<int> episod
     }
 
     SaveDataLoadResult result;
-    result.StoryData = Required(co_await story);
-    result.WardrobeData = Required(co_await wardrobe);
+    result.StoryData = Required(co_await story, refusedBefore);
+    result.WardrobeData = Required(co_await wardrobe, refusedBefore);
     for (const auto& [index, episode] : episodes) {
-        result.Episodes[index] = Required(co_await episode);
+        result.Episodes[index] = Required(co_await episode, refusedBefore);
     }
     if (usePreviousAsTemplate && episodeIndexes.size() == 1) {
         ApplyPreviousEpisodeTemplate(*result.Episodes.begin()->second);

@@ -51,6 +51,15 @@ int DesktopSession::Run() {
     return QGuiApplication::exec();
 }
 
+void DesktopSession::BringToFront() {
+    QQuickWindow& window = Ui::GameWindow::Current().Window();
+    if (window.visibility() == QWindow::Minimized) {
+        window.showNormal();
+    }
+    window.raise();
+    window.requestActivate();
+}
+
 bool DesktopSession::eventFilter(QObject*, QEvent* event) {
     _quitWanted |= event->type() == QEvent::Close;
     return false;

@@ -15,6 +15,8 @@ public:
 
     /// Shows the window and returns the exit code.
     int Run();
+    /// Shows the window again if it was minimised, and asks the desktop to put it in front.
+    static void BringToFront();
 
 private:
     bool eventFilter(QObject* window, QEvent* event) override;

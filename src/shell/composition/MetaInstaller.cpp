@@ -39,6 +39,7 @@
 #include "ui/device/AndroidDeviceTypeProvider.h"
 #include "ui/modal/ModalFactory.h"
 #include "ui/modal/ModalManager.h"
+#include "ui/modal/SaveFailureNotice.h"
 #include "ui/window/LocalizationRoot.h"
 
 namespace Shell::MetaInstaller {
@@ -96,6 +97,7 @@ void BindModalSystem(Container& container) {
     container.BindSingle<Ui::PlugScreen::Factory>();
     container.BindTransient<Ui::ModalFactory>();
     container.BindNewObject<Ui::ModalManager>();
+    container.BindSelfAndInterfaces<Ui::SaveFailureNotice>();
 }
 
 void BindLoadingSystem(Container& container) {

@@ -7,8 +7,6 @@
 namespace Ui {
 namespace {
 
-constexpr auto DefaultIdentifier = "Default";
-
 QPointer<ModalManager>& Registered() {
     return Engine::AppState<QPointer<ModalManager>>();
 }

@@ -14,6 +14,9 @@ class ModalFactory;
 /// Each form returns the modal made last, which is the requested one only when it did not have to wait.
 class ModalManager : public Engine::SceneObject {
 public:
+    /// The modal of the forms that name none.
+    static constexpr auto DefaultIdentifier = "Default";
+
     explicit ModalManager(ModalFactory& factory) : SceneObject("ModalManager"), _modalFactory(factory) {}
 
     /// The first one made; raises an error before there is one.

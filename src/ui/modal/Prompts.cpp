@@ -32,8 +32,8 @@ Engine::Task<> AskToRetry() {
     co_await tapped.GetFuture();
 }
 
-Engine::Task<bool> AskToRetryOrGoBack() {
-    return Ask("Internet", "Retry", "Back");
+Engine::Task<bool> AskToRetryOrGoBack(QString body) {
+    return Ask(std::move(body), "Retry", "Back");
 }
 
 Engine::Task<> WaitForConnection(Data::ConnectivityManager& connectivity) {

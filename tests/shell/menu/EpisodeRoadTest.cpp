@@ -1,6 +1,7 @@
 #include "data/database/DBProcessor.h"
 #include "data/online/ConnectivityManager.h"
 #include "data/settings/LocalConfigService.h"
+#include "data/storage/LocalFileHelper.h"
 #include "data/sync/SyncRegistry.h"
 #include "engine/content/ContentSystem.h"
 #include "episodes/covers/Cover.h"
@@ -120,6 +121,21 @@ TEST_F(EpisodeRoad, AWardrobeRecordThatCannotBeReadLeavesTheMenuAndTheRecordInPl
     EXPECT_TRUE(pilot.Sees(Engine::Localization::Translate("Internet")));
     EXPECT_FALSE(pilot.Sees("@loadingScene"));
     EXPECT_EQ(Player::Instance().wardrobeData, wardrobe);
+    Tap("Back");
+    EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
+}
+
+TEST_F(EpisodeRoad, ARecordThatTheDeviceWillNotGiveBackNamesTheDeviceAndStaysInPlace) {
+    OpenMenu();
+    DBProcessor::SetLocalUserID("ann");
+    const QString record = LocalFileHelper::GetFullPath("users/ann/WardrobeData/AB.json");
+    ASSERT_TRUE(QDir().mkpath(record)); // Read, it fails as a broken disk does.
+    Loader().LoadWardrobe(StoryID::AB, SceneKeys::MainMenu);
+    driver.Advance(5);
+    EXPECT_TRUE(pilot.Sees(Engine::Localization::Translate("Storage.Unreadable")));
+    EXPECT_FALSE(pilot.Sees(Engine::Localization::Translate("Internet")));
+    EXPECT_TRUE(QFileInfo(record).isDir());
+    EXPECT_FALSE(QFileInfo::exists(record + ".damaged"));
     Tap("Back");
     EXPECT_EQ(runtime->Scenes().ActiveName(), SceneKeys::MainMenu);
 }
