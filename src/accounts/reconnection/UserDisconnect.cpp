@@ -41,7 +41,7 @@ void UserDisconnect::OnReconnect(bool connect) {
 }
 
 Engine::Task<> UserDisconnect::Reconnect() {
-    const Ui::ScopedPlug plugScreen(_plugScreenFactory);
+    const Ui::ScopedPlug overlay(_plugScreenFactory);
     // Only a connection resets the count, so each "Retry" moves the limit instead.
     for (int lossesBefore = 0; !co_await TryGoOnline(lossesBefore + RECONNECT_COUNT_MAX);
          lossesBefore = DBProcessor::GetReconnectCount()) {
