@@ -15,6 +15,7 @@ namespace Log = Engine::Log;
 void UserDisconnect::OnCreated() {
     DBProcessor::OnReconnect().Subscribe(*this, [this](bool connect) { OnReconnect(connect); });
     MainLoop::Current().OnPause.Subscribe(*this, [this](bool paused) {
+        _isAppActive = !paused;
         if (!paused) {
             _iServerTimeProvider.UpdateTime();
         }
@@ -50,7 +51,7 @@ Engine::Task<> UserDisconnect::Reconnect() {
 }
 
 Engine::Task<bool> UserDisconnect::TryGoOnline(int lossLimit) {
-    co_await Engine::WaitUntil([] { return !MainLoop::Current().IsPaused(); });
+    co_await Engine::WaitUntil([this] { return _isAppActive; });
     while (!DBProcessor::ConnectionState()) {
         if (DBProcessor::GetReconnectCount() > lossLimit) {
             Log::Warning("[UserDisconnect] TryGoOnline: finished , connection was'nt established");
