@@ -15,6 +15,7 @@ namespace Log = Engine::Log;
 void UserDisconnect::OnCreated() {
     DBProcessor::OnReconnect().Subscribe(*this, [this](bool connect) { OnReconnect(connect); });
     MainLoop::Current().OnPause.Subscribe(*this, [this](bool paused) {
+        _isAppActive = !paused;
         if (!paused) {
             _iServerTimeProvider.UpdateTime();
         }
@@ -41,7 +42,7 @@ void UserDisconnect::OnReconnect(bool connect) {
 }
 
 Engine::Task<> UserDisconnect::Reconnect() {
-    const Ui::ScopedPlug plugScreen(_plugScreenFactory);
+    const Ui::ScopedPlug overlay(_plugScreenFactory);
     // Only a connection resets the count, so each "Retry" moves the limit instead.
     for (int lossesBefore = 0; !co_await TryGoOnline(lossesBefore + RECONNECT_COUNT_MAX);
          lossesBefore = DBProcessor::GetReconnectCount()) {
@@ -50,7 +51,7 @@ Engine::Task<> UserDisconnect::Reconnect() {
 }
 
 Engine::Task<bool> UserDisconnect::TryGoOnline(int lossLimit) {
-    co_await Engine::WaitUntil([] { return !MainLoop::Current().IsPaused(); });
+    co_await Engine::WaitUntil([this] { return _isAppActive; });
     while (!DBProcessor::ConnectionState()) {
         if (DBProcessor::GetReconnectCount() > lossLimit) {
             Log::Warning("[UserDisconnect] TryGoOnline: finished , connection was'nt established");

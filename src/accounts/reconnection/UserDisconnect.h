@@ -32,6 +32,8 @@ private:
 
     Data::IServerTimeProvider& _iServerTimeProvider;
     Ui::PlugScreen::Factory& _plugScreenFactory;
+    /// False while the game is in the background.
+    bool _isAppActive = true;
     /// Owns the routine that holds the overlay.
     Engine::Owner _reconnectCoroutine;
 };

@@ -22,8 +22,8 @@ CoversStorage::CoversStorage() {
     const Engine::AssetSet& shipped = Engine::ShippedAssets();
     for (const auto& entry :
          Engine::FromJson<std::vector<CoverEntry>>(Engine::ReadJsonFile(shipped.File("menu/covers")))) {
-        Cover& cover = _covers.emplace_back(entry.storyID, shipped.FindSprite(entry.storyCover),
-                                            QStringList(entry.variablesKey.begin(), entry.variablesKey.end()));
+        Cover& cover = covers.emplace_back(entry.storyID, shipped.FindSprite(entry.storyCover),
+                                           QStringList(entry.variablesKey.begin(), entry.variablesKey.end()));
         for (const QString& path : entry.spriteAsset) {
             const Engine::Sprite icon = shipped.FindSprite(path);
             cover.spriteAsset[icon.name] = icon.file;
@@ -32,7 +32,7 @@ CoversStorage::CoversStorage() {
 }
 
 const Cover* CoversStorage::GetCover(Data::StoryID id) const {
-    return Engine::FindBy(_covers, &Cover::storyID, id);
+    return Engine::FindBy(covers, &Cover::storyID, id);
 }
 
 } // namespace Episodes

@@ -8,14 +8,14 @@ namespace Episodes {
 class CoversStorage {
 public:
     CoversStorage();
-    explicit CoversStorage(std::vector<Cover> covers) : _covers(std::move(covers)) {}
+    explicit CoversStorage(std::vector<Cover> covers) : covers(std::move(covers)) {}
 
     /// Null for a story without a cover.
     const Cover* GetCover(Data::StoryID id) const;
-    const std::vector<Cover>& GetCovers() const { return _covers; }
+    const std::vector<Cover>& GetCovers() const { return covers; }
 
 private:
-    std::vector<Cover> _covers;
+    std::vector<Cover> covers;
 };
 
 } // namespace Episodes

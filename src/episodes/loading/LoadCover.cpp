@@ -5,6 +5,6 @@
 namespace Episodes {
 
 LoadCovers::LoadCovers()
-    : _covers(Engine::FromJson<std::vector<LoadCover>>(Engine::ReadJsonFile(Engine::Shipped("menu/load_covers")))) {}
+    : covers(Engine::FromJson<std::vector<LoadCover>>(Engine::ReadJsonFile(Engine::Shipped("menu/load_covers")))) {}
 
 } // namespace Episodes

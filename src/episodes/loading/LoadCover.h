@@ -22,10 +22,10 @@ class LoadCovers {
 public:
     LoadCovers();
 
-    const std::vector<LoadCover>& GetAllCovers() const { return _covers; }
+    const std::vector<LoadCover>& GetAllCovers() const { return covers; }
 
 private:
-    std::vector<LoadCover> _covers;
+    std::vector<LoadCover> covers;
 };
 
 } // namespace Episodes

@@ -7,7 +7,7 @@
 namespace Shell {
 
 void SwipeStoryPreview::GetPosterIndex(int index) {
-    if (index != _currentIndex && index >= 0 && index < std::ssize(_swipes) && _swipes[index]->Summary()) {
+    if (index != _currentIndex && index >= 0 && index < std::ssize(swipes) && swipes[index]->Summary()) {
         _currentIndex = index;
         Q_EMIT currentChanged();
     }
@@ -19,7 +19,7 @@ void SwipeStoryPreview::OpenWardrobe() {
 
 QVariantList SwipeStoryPreview::Posters() const {
     QVariantList posters;
-    for (const SwipePosterData* swipe : _swipes) {
+    for (const SwipePosterData* swipe : swipes) {
         if (StorySummary* summary = swipe->Summary()) {
             posters += QVariant::fromValue(summary);
         }
@@ -28,7 +28,7 @@ QVariantList SwipeStoryPreview::Posters() const {
 }
 
 StorySummary* SwipeStoryPreview::Current() const {
-    return _swipes.at(_currentIndex)->Summary();
+    return swipes.at(_currentIndex)->Summary();
 }
 
 } // namespace Shell

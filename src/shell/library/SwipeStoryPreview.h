@@ -20,7 +20,7 @@ public:
     SwipeStoryPreview(std::vector<SwipePosterData*> swipes, StoryPreview::Factory& storyPreview,
                       Episodes::Reboot::Factory& reboot, StoryAdditionalInformation::Factory& additionalInformation,
                       Episodes::EpisodeLoader& loader)
-        : _swipes(std::move(swipes)),
+        : swipes(std::move(swipes)),
           _storyPreview(storyPreview),
           _reboot(reboot),
           _additionalInformation(additionalInformation),
@@ -42,7 +42,7 @@ private:
     StorySummary* Current() const;
     const Episodes::Cover& CurrentCover() const { return Current()->GetCover(); }
 
-    std::vector<SwipePosterData*> _swipes;
+    std::vector<SwipePosterData*> swipes;
     StoryPreview::Factory& _storyPreview;
     Episodes::Reboot::Factory& _reboot;
     StoryAdditionalInformation::Factory& _additionalInformation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
 #include "ui/base/Widget.h"
 
 namespace Shell {
@@ -29,7 +30,8 @@ public:
     std::array<QUrl, 2> watchAdButton;
 
 private:
-    int _hour;
+    /// The device's local time when the menu opened.
+    Engine::DateTime dt;
 };
 
 } // namespace Shell

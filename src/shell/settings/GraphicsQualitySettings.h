@@ -13,7 +13,7 @@ class GraphicsQualitySettings : public Engine::SceneObject {
 
 public:
     Q_INVOKABLE void ChangeGraphicsQuality() {
-        CurrentQuality() = !CurrentQuality();
+        currentQuality() = !currentQuality();
         Q_EMIT changed();
     }
 
@@ -21,8 +21,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    static bool& CurrentQuality() { return Data::SettingsManager::SettingsData().graphicsQuality; }
-    static QString QualityKey() { return CurrentQuality() ? "HighGraphic" : "LowGraphic"; }
+    static bool& currentQuality() { return Data::SettingsManager::SettingsData().graphicsQuality; }
+    static QString QualityKey() { return currentQuality() ? "HighGraphic" : "LowGraphic"; }
 };
 
 } // namespace Shell

@@ -9,9 +9,9 @@ namespace Shell {
 
 ToolsWindows::ToolsWindows(const Data::LocalConfigService& config, Platform::ISystemApps& system)
     : _system(system),
-      _toolsText(Engine::Format("\n{0}\nDeviceUniqueIdentifier: {1}\n{2} ({3})", CopyToClipboard::TextUID(),
-                                Platform::DeviceIDManager::GetDeviceID(), VersionChecker::Version(config),
-                                Data::SettingsManager::SettingsData().geoLocation)) {}
+      ToolsText(Engine::Format("\n{0}\nDeviceUniqueIdentifier: {1}\n{2} ({3})", CopyToClipboard::TextUID(),
+                               Platform::DeviceIDManager::GetDeviceID(), VersionChecker::Version(config),
+                               Data::SettingsManager::SettingsData().geoLocation)) {}
 
 void ToolsWindows::OnCreated() {
     AddAt<CopyToClipboard>("copyPlace", _system);

@@ -18,7 +18,7 @@ class ToolsWindows : public Ui::UIElement {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its factory")
     /// Lines to follow the template's own text; each begins with its line break.
-    Q_PROPERTY(QString toolsText MEMBER _toolsText CONSTANT)
+    Q_PROPERTY(QString toolsText MEMBER ToolsText CONSTANT)
 
 public:
     using Factory = Ui::UIFactory<ToolsWindows>;
@@ -29,7 +29,7 @@ private:
     void OnCreated() override;
 
     Platform::ISystemApps& _system;
-    QString _toolsText;
+    QString ToolsText;
 };
 
 class ToolsCreator : public Engine::SceneObject {

@@ -18,7 +18,7 @@ void UIFramerateCounter::OnFrame() {
     ++_accumulatedFrameCount;
     if (_accumulatedDeltaTime >= _pollingTime) {
         // A half goes to the even neighbour.
-        _text = QString::number(std::lrint(_accumulatedFrameCount / _accumulatedDeltaTime));
+        _uiText = QString::number(std::lrint(_accumulatedFrameCount / _accumulatedDeltaTime));
         _accumulatedDeltaTime = 0;
         _accumulatedFrameCount = 0;
         Q_EMIT textChanged();

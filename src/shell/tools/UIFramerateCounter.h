@@ -13,7 +13,7 @@ class UIFramerateCounter : public Ui::Widget {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
-    Q_PROPERTY(QString text MEMBER _text NOTIFY textChanged)
+    Q_PROPERTY(QString text MEMBER _uiText NOTIFY textChanged)
 
 public:
     explicit UIFramerateCounter(const Data::LocalConfigService& config) : _config(config) {}
@@ -29,7 +29,7 @@ private:
     void OnFrame() override;
 
     const Data::LocalConfigService& _config;
-    QString _text;
+    QString _uiText;
     /// Seconds between two readings.
     double _pollingTime = 0.5;
     double _accumulatedDeltaTime = 0;

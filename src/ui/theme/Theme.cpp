@@ -9,7 +9,7 @@ namespace {
 
 /// Outlives the scenes, each of which has a theme of its own.
 struct ThemeState {
-    Theme* instances = nullptr;
+    Theme* Instances = nullptr;
     bool currentThemeMode = true;
     Engine::Event<> changed;
 };
@@ -25,7 +25,7 @@ bool ThemeAuto::IsNigthStyleSet(const Platform::IDisplay* display) {
 }
 
 Theme* Theme::Instances() {
-    return State().instances;
+    return State().Instances;
 }
 
 bool Theme::CurrentThemeMode() {
@@ -50,13 +50,13 @@ void Theme::OnCreated() {
 }
 
 void Theme::OnEnabled() {
-    State().instances = this;
+    State().Instances = this;
     UpdateTheme();
 }
 
 void Theme::OnDisabled() {
-    if (State().instances == this) {
-        State().instances = nullptr;
+    if (State().Instances == this) {
+        State().Instances = nullptr;
     }
     UpdateTheme();
 }

@@ -9,7 +9,7 @@ void LongTapHandler::SetPressed(bool pressed) {
     _wait.EndAll();
     if (pressed) {
         Engine::Log::Error("OnPointerDown");
-        Engine::After(_wait, _longTapThreshold, [this] { Q_EMIT longTap(_text); });
+        Engine::After(_wait, longTapThreshold, [this] { Q_EMIT longTap(_text); });
     }
 }
 

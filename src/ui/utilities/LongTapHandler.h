@@ -13,7 +13,7 @@ class LongTapHandler : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool pressed MEMBER _pressed WRITE SetPressed)
-    Q_PROPERTY(double longTapThreshold MEMBER _longTapThreshold)
+    Q_PROPERTY(double longTapThreshold MEMBER longTapThreshold)
     Q_PROPERTY(QString text MEMBER _text)
 
 public:
@@ -24,7 +24,7 @@ Q_SIGNALS:
 
 private:
     bool _pressed = false;
-    double _longTapThreshold = 1;
+    double longTapThreshold = 1;
     QString _text;
     Engine::Owner _wait;
 };

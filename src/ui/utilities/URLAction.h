@@ -9,13 +9,13 @@ namespace Ui {
 class URLAction : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString url MEMBER _url)
+    Q_PROPERTY(QString url MEMBER URL)
 
 public:
-    Q_INVOKABLE void OpenURL() const { Platform::Locate<Platform::ISystemApps>().OpenURL(_url); }
+    Q_INVOKABLE void OpenURL() const { Platform::Locate<Platform::ISystemApps>().OpenURL(URL); }
 
 private:
-    QString _url;
+    QString URL;
 };
 
 } // namespace Ui

@@ -10,17 +10,17 @@ class VariableMenu : public Ui::UIComponent {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Added by the screen that lists it")
-    Q_PROPERTY(QString text MEMBER _text CONSTANT)
-    Q_PROPERTY(QUrl icon MEMBER _icon CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QUrl icon MEMBER Icon CONSTANT)
 
 public:
-    VariableMenu(QString text, const Engine::Sprite& icon) : _text(std::move(text)), _icon(icon.Url()) {}
+    VariableMenu(QString text, const Engine::Sprite& icon) : text(std::move(text)), Icon(icon.Url()) {}
 
 private:
     void OnDisabled() override { Destroy(); }
 
-    QString _text;
-    QUrl _icon;
+    QString text;
+    QUrl Icon;
 };
 
 } // namespace Ui
