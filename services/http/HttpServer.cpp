@@ -23,6 +23,9 @@ QByteArray Head(const Response& response, const QByteArray& framing) {
     return head + "\r\n";
 }
 
+/// What a refused connection reads at a time, before it drops it.
+constexpr qint64 DiscardedBytesAtOnce = 64 << 10;
+
 /// What the connections hold together.
 struct Budget {
     int connections = 0;
@@ -98,6 +101,8 @@ private:
     /// half closed and still read for a while: a client that is sending hears the answer, and not a reset.
     void Refuse(const QString& reason) {
         _refused = true;
+        // Else each read would take in all that the system holds for us.
+        setReadBufferSize(DiscardedBytesAtOnce);
         skip(bytesAvailable());
         write(Busy(reason));
         flush();

@@ -236,8 +236,10 @@ bool AnswersAgain(const QString& base) {
 }
 
 TEST_F(ServicesTest, ConnectionsPastTheLimitAreTurnedAwayWithAnError) {
+    Connect();
+    ASSERT_EQ(ErrorOf({{"action", "get"}, {"path", "users/nobody"}}), "Unauthorized");
     std::vector<std::unique_ptr<RawClient>> idle;
-    for (int connection = 0; connection < Services::MaxConnections; ++connection) {
+    for (int connection = 1; connection < Services::MaxConnections; ++connection) {
         idle.push_back(std::make_unique<RawClient>(endpoints.time));
     }
     RawClient late(endpoints.time);
@@ -246,7 +248,8 @@ TEST_F(ServicesTest, ConnectionsPastTheLimitAreTurnedAwayWithAnError) {
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 503")) << answer.toStdString();
     EXPECT_THAT(answer.toStdString(), HasSubstr(R"({"error":"Too many connections)"));
 
-    idle.front()->Close();
+    // A websocket's place, too, is free again once it closes.
+    socket->Close();
     EXPECT_TRUE(AnswersAgain(endpoints.time));
 }
 
