@@ -207,11 +207,6 @@ public:
         return answer + _socket.readAll();
     }
 
-    void Close() {
-        _socket.disconnectFromHost();
-        _socket.waitForDisconnected(1000);
-    }
-
 private:
     bool IsListening(int milliseconds = 0) {
         return _socket.state() == QAbstractSocket::ConnectedState && _socket.bytesAvailable() == 0 &&
