@@ -52,6 +52,10 @@ Response ServeKeyValue(Backstage& backstage, const Request& request) {
 }
 
 Response ServeAnalytics(Backstage& backstage, const Request& request) {
+    backstage.gatekeeper.Identify(Audience::Access, request.bearer);
+    if (request.body.size() > MaxEventBytes) {
+        throw Refusal(413, Engine::Format("An event holds at most {0} bytes", MaxEventBytes));
+    }
     const Json event = request.Posted();
     backstage.Report("analytics",
                      {{"name", Required(event, "name")}, {"parameters", Engine::Member(event, "parameters")}});

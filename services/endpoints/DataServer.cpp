@@ -74,6 +74,10 @@ private:
         } else if (action == "delete") {
             _backstage.tree.Set(node, nullptr);
         } else if (action == "subscribe") {
+            // Every write of the tree visits each watcher.
+            if (!_subscriptions.contains(path) && _subscriptions.size() >= MaxSubscriptions) {
+                throw Refusal(429, Engine::Format("One connection watches at most {0} paths", MaxSubscriptions));
+            }
             QObject& subscription = *(_subscriptions[path] = std::make_unique<QObject>());
             _backstage.tree.Watch(node, subscription,
                                   [this, path](const Json& value) { Send({{"path", path}, {"value", value}}); });

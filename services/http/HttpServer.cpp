@@ -7,37 +7,13 @@
 #include <QMetaEnum>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
+
+#include <sys/socket.h>
 
 namespace Services {
 namespace {
-
-/// Hangs up on a client that keeps sending without ever completing a request.
-class LimitedSocket final : public QTcpSocket {
-public:
-    explicit LimitedSocket(QObject* parent) : QTcpSocket(parent) {
-        connect(this, &QTcpSocket::readyRead, this, [this] {
-            _received += bytesAvailable();
-            if (_received > 2 * MaxBodyBytes) {
-                QMetaObject::invokeMethod(this, &QTcpSocket::abort, Qt::QueuedConnection);
-            }
-        });
-    }
-
-    void RequestCompleted() { _received = 0; }
-
-private:
-    qint64 _received = 0;
-};
-
-class Listener final : public QTcpServer {
-    void incomingConnection(qintptr descriptor) override {
-        auto* socket = new LimitedSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        addPendingConnection(socket);
-    }
-};
 
 QByteArray Head(const Response& response, const QByteArray& framing) {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " \r\n" + framing + "\r\n";
@@ -46,6 +22,117 @@ QByteArray Head(const Response& response, const QByteArray& framing) {
     }
     return head + "\r\n";
 }
+
+/// What a refused connection reads at a time, before it drops it.
+constexpr qint64 DiscardedBytesAtOnce = 64 << 10;
+
+/// What the connections hold together.
+struct Budget {
+    int connections = 0;
+    qint64 bufferedBytes = 0;
+};
+
+/// A refusal that closes the connection, in the services' usual error form.
+QByteArray Busy(const QString& reason) {
+    const Response response = Response::Of(Refusal(503, reason));
+    return Head(response, "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close") +
+           response.body;
+}
+
+/// Hangs up on a client that keeps sending without ever completing a request, and turns one away when all of them
+/// together would hold too much.
+class LimitedSocket final : public QTcpSocket {
+public:
+    LimitedSocket(QObject* parent, std::shared_ptr<Budget> budget) : QTcpSocket(parent), _budget(std::move(budget)) {
+        ++_budget->connections;
+        connect(this, &QTcpSocket::readyRead, this, &LimitedSocket::Count);
+    }
+
+    ~LimitedSocket() override {
+        RequestCompleted();
+        --_budget->connections;
+    }
+
+    bool IsOverTheLimit() const { return _budget->connections > MaxConnections; }
+
+    void RequestCompleted() {
+        _budget->bufferedBytes -= _received;
+        _received = 0;
+    }
+
+    /// A websocket limits its own messages.
+    void BecomeWebSocket() {
+        RequestCompleted();
+        disconnect(this, &QTcpSocket::readyRead, this, &LimitedSocket::Count);
+    }
+
+    /// For a connection past the limit, which the server never sees: the refusal goes out once the request's head is
+    /// in, and a client that never finishes its head is not waited for.
+    void TurnAway() {
+        _turnedAway = true;
+        connect(this, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+        constexpr auto Patience = std::chrono::seconds(5);
+        QTimer::singleShot(Patience, this, &QTcpSocket::abort);
+    }
+
+private:
+    void Count() {
+        if (_refused) {
+            skip(bytesAvailable());
+        } else if (_turnedAway) {
+            _head += read(bytesAvailable());
+            if (_head.contains("\r\n\r\n")) {
+                Refuse("Too many connections: try again later");
+            }
+            _head = _head.right(3);
+        } else {
+            const qint64 arrived = bytesAvailable();
+            _received += arrived;
+            _budget->bufferedBytes += arrived;
+            if (_received > 2 * MaxBodyBytes) {
+                QMetaObject::invokeMethod(this, &QTcpSocket::abort, Qt::QueuedConnection);
+            } else if (_budget->bufferedBytes > MaxBufferedBytes) {
+                Refuse("The services are receiving too much at once: try again later");
+            }
+        }
+    }
+
+    /// What comes after the answer is read and dropped, so that the server's parser holds no more. The connection is
+    /// half closed and still read for a while: a client that is sending hears the answer, and not a reset.
+    void Refuse(const QString& reason) {
+        _refused = true;
+        // Else each read would take in all that the system holds for us.
+        setReadBufferSize(DiscardedBytesAtOnce);
+        skip(bytesAvailable());
+        write(Busy(reason));
+        flush();
+        ::shutdown(socketDescriptor(), SHUT_WR);
+        constexpr auto Lingering = std::chrono::seconds(2);
+        QTimer::singleShot(Lingering, this, &QTcpSocket::abort);
+    }
+
+    // Shared, since a websocket's connection may outlive the listener.
+    std::shared_ptr<Budget> _budget;
+    qint64 _received = 0;
+    bool _turnedAway = false;
+    bool _refused = false;
+    QByteArray _head;
+};
+
+class Listener final : public QTcpServer {
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new LimitedSocket(this, _budget);
+        socket->setSocketDescriptor(descriptor);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (socket->IsOverTheLimit()) {
+            socket->TurnAway();
+        } else {
+            addPendingConnection(socket);
+        }
+    }
+
+    std::shared_ptr<Budget> _budget = std::make_shared<Budget>();
+};
 
 QByteArray Chunk(const QByteArray& piece) {
     return QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
@@ -85,10 +172,12 @@ void HttpServer::ServeWebSockets(const QString& service, std::function<void(QWeb
 }
 
 bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    static_cast<LimitedSocket*>(socket)->RequestCompleted();
+    auto* limited = static_cast<LimitedSocket*>(socket);
     if (request.value("Upgrade").toLower() == "websocket") {
+        limited->BecomeWebSocket();
         return _faults.Of(_webSocketService) != Fault::Down;
     }
+    limited->RequestCompleted();
     const QString path = request.url().path(QUrl::FullyDecoded);
     const QString service = path.section('/', 1, 1);
     const auto methods = QMetaEnum::fromType<QHttpServerRequest::Method>();

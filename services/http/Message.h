@@ -13,6 +13,16 @@ using Engine::Json;
 
 /// The most that a request's body or a websocket message may hold.
 inline constexpr qsizetype MaxBodyBytes = 8 << 20;
+/// Connections open at once, websockets and event streams included; a game keeps about eight. One more is answered
+/// 503 and closed.
+inline constexpr int MaxConnections = 64;
+/// What the requests still arriving may have received together, which in memory takes about twice as much; the one
+/// that goes past it is answered 503 and closed.
+inline constexpr qint64 MaxBufferedBytes = 32 << 20;
+/// Paths that one websocket connection watches at once; a game watches six.
+inline constexpr std::size_t MaxSubscriptions = 64;
+/// One analytics event, as posted.
+inline constexpr qsizetype MaxEventBytes = 16 << 10;
 
 /// Raised by a service to answer with an error.
 class Refusal : public Engine::Error {

@@ -44,7 +44,9 @@ TEST_F(SettingsTest, ADamagedFileGivesTheDefaultsAndAFailedSaveSaysSo) {
     EXPECT_FALSE(Boot().offlineMode);
     EXPECT_EQ(files.Read(path), QByteArray(R"({"offlineMode":tr)"));
 
-    QDir().mkdir(path + ".tmp");
+    // Nothing can be renamed onto a folder.
+    QFile::remove(path);
+    QDir().mkdir(path);
     SettingsManager::SaveSettings();
     EXPECT_EQ(log.Errors().size(), 2);
     EXPECT_FALSE(log.Contains("Настройки сохранены: "));

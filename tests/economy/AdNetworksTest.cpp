@@ -1,7 +1,10 @@
+#include "data/online/AccountCache.h"
 #include "data/online/ConnectivityManager.h"
+#include "data/settings/LocalConfigService.h"
 #include "economy/EconomyInstaller.h"
 #include "economy/ads/standin/TestAd.h"
 #include "engine/scene/MainThreadDispatcher.h"
+#include "platform/account/IPlayerAccount.h"
 #include "platform/ads/IAdManager.h"
 #include "platform/ads/IAdNetwork.h"
 #include "tests/support/PlayerTest.h"
@@ -19,6 +22,10 @@ class AdNetworks : public WithServices<WithPlayer<UiTest>> {
 protected:
     AdNetworks() {
         InstallPlatform();
+        // Analytics events are taken only from a signed-in player, as the game always is online.
+        Context().BindSingle<Data::LocalConfigService>(Engine::Config::Defaults());
+        Context().BindSingle<Platform::IAccountCache, Data::AccountCache>();
+        Await(Context().Resolve<Platform::IPlayerAccount>().SignInAnonymously());
         Context().BindSingle<Engine::Config>(Engine::Config::Defaults());
         Context().BindSingle<Data::ConnectivityManager>();
         Context().BindNewObject<Engine::MainThreadDispatcher>();

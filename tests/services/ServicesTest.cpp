@@ -4,6 +4,7 @@
 #include "services/http/Message.h"
 
 #include <QProcess>
+#include <QTcpSocket>
 
 namespace {
 
@@ -171,6 +172,141 @@ TEST_F(ServicesTest, BadBodiesAreRefusedAndChangeNothing) {
     }
     EXPECT_THROW(Send({.url = url, .method = "PUT", .body = large.repeated(3)}), HttpError);
     EXPECT_EQ(services.ReadNode("users/guest"), "kept");
+}
+
+/// A client that speaks HTTP by hand, and may stop halfway.
+class RawClient {
+public:
+    explicit RawClient(const QString& base) {
+        const QUrl url(base);
+        _socket.connectToHost(url.host(), url.port());
+        EXPECT_TRUE(_socket.waitForConnected());
+    }
+
+    /// False as soon as the server has answered or hung up.
+    bool Send(const QByteArray& bytes) {
+        constexpr qsizetype Piece = 1 << 20;
+        for (qsizetype sent = 0; sent < bytes.size(); sent += Piece) {
+            _socket.write(bytes.mid(sent, Piece));
+            while (_socket.bytesToWrite() > 0 && IsListening()) {
+                _socket.waitForBytesWritten(100);
+            }
+            if (!IsListening()) {
+                return false;
+            }
+        }
+        return IsListening(/*patience*/ 100);
+    }
+
+    /// What the server says until it hangs up, or falls silent.
+    QByteArray Answer() {
+        QByteArray answer = _socket.readAll();
+        while (_socket.waitForReadyRead(1000)) {
+            answer += _socket.readAll();
+        }
+        return answer + _socket.readAll();
+    }
+
+private:
+    bool IsListening(int milliseconds = 0) {
+        return _socket.state() == QAbstractSocket::ConnectedState && _socket.bytesAvailable() == 0 &&
+               !_socket.waitForReadyRead(milliseconds);
+    }
+
+    QTcpSocket _socket;
+};
+
+constexpr auto TimeRequest = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+/// Once the connections that held the server back are gone, it answers again.
+bool AnswersAgain(const QString& base) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        RawClient client(base);
+        client.Send(TimeRequest);
+        if (client.Answer().startsWith("HTTP/1.1 200")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ServicesTest, ConnectionsPastTheLimitAreTurnedAwayWithAnError) {
+    Connect();
+    ASSERT_EQ(ErrorOf({{"action", "get"}, {"path", "users/nobody"}}), "Unauthorized");
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int connection = 1; connection < Services::MaxConnections; ++connection) {
+        idle.push_back(std::make_unique<RawClient>(endpoints.time));
+    }
+    RawClient late(endpoints.time);
+    late.Send(TimeRequest);
+    const QByteArray answer = late.Answer();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 503")) << answer.toStdString();
+    EXPECT_THAT(answer.toStdString(), HasSubstr(R"({"error":"Too many connections)"));
+
+    // A websocket's place, too, is free again once it closes.
+    socket->Close();
+    EXPECT_TRUE(AnswersAgain(endpoints.time));
+}
+
+TEST_F(ServicesTest, BodiesThatWouldHoldTooMuchTogetherAreRefused) {
+    // Each stays below the limit of one body that is cut off.
+    constexpr qint64 Held = 15'000'000;
+    const QByteArray head = "PUT /realtimeDatabase/users/guest.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                            QByteArray::number(Held + 1) + "\r\n\r\n";
+    std::vector<std::unique_ptr<RawClient>> holding;
+    QByteArray refusal;
+    for (qint64 total = 0; total <= Services::MaxBufferedBytes + Held && refusal.isEmpty(); total += Held) {
+        auto& client = *holding.emplace_back(std::make_unique<RawClient>(services.BaseUrl()));
+        if (!client.Send(head + QByteArray(Held, ' '))) {
+            refusal = client.Answer();
+        }
+    }
+    EXPECT_EQ(holding.size(), Services::MaxBufferedBytes / Held + 1);
+    EXPECT_TRUE(refusal.startsWith("HTTP/1.1 503")) << refusal.left(200).toStdString();
+    EXPECT_THAT(refusal.toStdString(), HasSubstr(R"({"error":"The services are receiving too much)"));
+
+    holding.clear();
+    EXPECT_TRUE(AnswersAgain(endpoints.time));
+}
+
+TEST_F(ServicesTest, AWebSocketConnectionWatchesOnlySoManyPaths) {
+    const Player player = NewPlayer("phone");
+    const QString record = "users/" + player.id + "/PlayerData/";
+    Connect();
+    ASSERT_EQ(Authenticate(player), "");
+    // The reply, among the pushes of the current values.
+    const auto subscribe = [&](const QString& field, const char* action = "subscribe") {
+        frames.clear();
+        socket->Send(Engine::ToText(Json{{"action", action}, {"path", record + field}, {"requestId", field}}));
+        const auto reply = [&] {
+            return std::ranges::find(frames, field, [](const Json& frame) { return TextOf(frame, "requestId"); });
+        };
+        EXPECT_TRUE(Arrives([&] { return reply() != frames.end(); }));
+        return reply() == frames.end() ? QString("no reply") : TextOf(*reply(), "error");
+    };
+    for (std::size_t field = 0; field < Services::MaxSubscriptions; ++field) {
+        ASSERT_EQ(subscribe(QString::number(field)), "");
+    }
+    EXPECT_THAT(subscribe("coins").toStdString(), HasSubstr("at most"));
+    EXPECT_EQ(subscribe("0"), "");
+    EXPECT_EQ(subscribe("1", "unsubscribe"), "");
+    EXPECT_EQ(subscribe("coins"), "");
+}
+
+TEST_F(ServicesTest, AnalyticsTakesOnlyASignedInPlayersEventsOfAModestSize) {
+    const Player player = NewPlayer("phone");
+    const auto post = [&](const QString& token, const std::string& value) {
+        HttpRequest request =
+            HttpRequest::WithJson(endpoints.analytics, {{"name", "storyStart"}, {"parameters", {{"story_id", value}}}});
+        request.headers["Authorization"] = "Bearer " + token.toLatin1();
+        return Send(request).status;
+    };
+    for (const QString& stranger : {QString(), QString("forged"), DatabaseToken(player)}) {
+        EXPECT_EQ(post(stranger, "AB"), 401);
+    }
+    EXPECT_EQ(post(player.accessToken, std::string(Services::MaxEventBytes, 'x')), 413);
+    EXPECT_EQ(post(player.accessToken, "AB"), 200);
+    EXPECT_EQ(services.Reports("analytics"), ParseJson(R"([{"name":"storyStart","parameters":{"story_id":"AB"}}])"));
 }
 
 TEST_F(ServicesTest, TheProgramKeepsItsSessionsAndTakesFaultsOnlyWhenAllowed) {

@@ -12,6 +12,27 @@ namespace {
 
 const QStringList OutputFolders{"remote", "primary", "mirror"};
 
+/// What a web server that runs as another user can serve: folders 0755, files 0644.
+constexpr auto Readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr auto Enterable = Readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+bool IsPublished(const QString& file) {
+    return (QFile::permissions(file) & Readable) == Readable;
+}
+
+/// The folders that the writes made, and those of an older pack.
+void OpenFolders(const QDir& root) {
+    QFile::setPermissions(root.absolutePath(), Enterable | QFile::WriteOwner);
+    for (const QString& output : OutputFolders) {
+        QFile::setPermissions(root.absoluteFilePath(output), Enterable | QFile::WriteOwner);
+        for (QDirIterator folder(root.absoluteFilePath(output), QDir::Dirs | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+             folder.hasNext();) {
+            QFile::setPermissions(folder.next(), Enterable | QFile::WriteOwner);
+        }
+    }
+}
+
 /// An episode's file, such as AB_1_2.json. Every other file of a story is needed by all its scenes.
 bool IsEpisode(const QString& path) {
     return !path.contains('/') && path != "story.json";
@@ -32,10 +53,11 @@ void Packer::WriteTo(const QString& packed) {
     const QDir root(packed);
     Engine::FileSystem files;
     for (const auto [path, data] : _files.asKeyValueRange()) {
-        if (const QString file = root.filePath(path); files.Read(file) != data) {
-            files.Write(file, data);
+        if (const QString file = root.filePath(path); files.Read(file) != data || !IsPublished(file)) {
+            files.Write(file, data, Engine::FileSystem::Readers::Everyone);
         }
     }
+    OpenFolders(root);
     for (const QString& folder : OutputFolders) {
         for (QDirIterator old(root.absoluteFilePath(folder), QDir::Files, QDirIterator::Subdirectories);
              old.hasNext();) {

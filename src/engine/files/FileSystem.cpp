@@ -7,7 +7,10 @@
 #include <QScopeGuard>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace Engine {
 namespace {
@@ -22,6 +25,13 @@ Result Checked(Result result, const QString& path) {
         throw Error("{0}: {1}", path, qt_error_string(errno));
     }
     return result;
+}
+
+/// Beside the file, and named for this process and this write: two games on one data folder, or two threads, each
+/// rename their own.
+QString TemporaryFor(const QString& path) {
+    static std::atomic<quint64> writes;
+    return Format("{0}.{1}-{2}.tmp", path, ::getpid(), ++writes);
 }
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
@@ -50,20 +60,24 @@ std::optional<QByteArray> FileSystem::Read(const QString& path) {
     return content;
 }
 
-void FileSystem::Write(const QString& path, const QByteArray& content) {
+void FileSystem::Write(const QString& path, const QByteArray& content, Readers readers) {
     const QString folder = QFileInfo(path).path();
-    const QString temporary = path + ".tmp";
+    const QString temporary = TemporaryFor(path);
     Checked(MakeFolders(folder), folder);
     auto discard = qScopeGuard([&] { QFile::remove(temporary); });
-    WriteFlushed(temporary, content);
+    WriteFlushed(temporary, content, readers);
     Move(temporary, path);
     discard.dismiss();
     FlushFolder(folder);
 }
 
-void FileSystem::WriteFlushed(const QString& path, QByteArrayView content) {
+void FileSystem::WriteFlushed(const QString& path, QByteArrayView content, Readers readers) {
     const int file = Checked(Create(path), path);
     auto abandon = qScopeGuard([&] { ::close(file); });
+    if (readers == Readers::Everyone) {
+        // Whatever the umask: a web server's workers run as another user.
+        Checked(::fchmod(file, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH), path);
+    }
     while (!content.isEmpty()) {
         content = content.sliced(Checked(Append(file, content), path));
     }

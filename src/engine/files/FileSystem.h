@@ -11,6 +11,9 @@ namespace Engine {
 /// Whole-file reads and writes. Safe on any thread; a failure raises an Engine::Error that names the file.
 class FileSystem {
 public:
+    /// Saves are the player's alone; what is published for a web server is read by another user.
+    enum class Readers { Owner, Everyone };
+
     virtual ~FileSystem() = default;
 
     /// The run's file system. Ask on the main thread, and hand the pointer to a worker.
@@ -19,8 +22,9 @@ public:
     /// Nothing when there is no such file.
     std::optional<QByteArray> Read(const QString& path);
     /// Makes the folder if need be. Whatever fails and whenever the program dies, the file is either as it was or
-    /// holds all of `content`: a temporary file is written, flushed to the disk and renamed.
-    void Write(const QString& path, const QByteArray& content);
+    /// holds all of `content`: a temporary file is written, flushed to the disk and renamed. Writers of one file in
+    /// this process or others never share a temporary file, and the last rename wins.
+    void Write(const QString& path, const QByteArray& content, Readers readers = Readers::Owner);
     /// Replaces what is at `to`.
     void Move(const QString& from, const QString& to);
     /// A file, or a folder with all it holds. What is missing is no failure.
@@ -36,7 +40,7 @@ protected:
     virtual int Rename(const QString& from, const QString& to);
 
 private:
-    void WriteFlushed(const QString& path, QByteArrayView content);
+    void WriteFlushed(const QString& path, QByteArrayView content, Readers readers);
 };
 
 } // namespace Engine

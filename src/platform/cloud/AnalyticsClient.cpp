@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "platform/Endpoints.h"
+#include "platform/account/IPlayerAccount.h"
 
 namespace Platform {
 
-AnalyticsClient::AnalyticsClient(const Endpoints& endpoints, IHttpClient& http)
-    : _url(endpoints.analytics), _http(http) {}
+AnalyticsClient::AnalyticsClient(const Endpoints& endpoints, IPlayerAccount& account)
+    : _url(endpoints.analytics), _account(account) {}
 
 void AnalyticsClient::Record(const QString& name, const Engine::Json& parameters) {
     _owner.Start(Send({{"name", name}, {"parameters", parameters}}));
@@ -14,7 +15,7 @@ void AnalyticsClient::Record(const QString& name, const Engine::Json& parameters
 
 Engine::Task<> AnalyticsClient::Send(Engine::Json event) {
     try {
-        co_await _http.Fetch(HttpRequest::WithJson(_url, event));
+        co_await _account.Call(_url, event);
     } catch (const Engine::Error& error) {
         Engine::Log::Warning("[Analytics] Dropped {0}: {1}", Engine::TextOf(event, "name"), error.what());
     }

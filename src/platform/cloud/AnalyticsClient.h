@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "platform/cloud/IAnalytics.h"
-#include "platform/http/IHttpClient.h"
 
 namespace Platform {
 
 struct Endpoints;
+class IPlayerAccount;
 
+/// Sends each event in the signed-in player's name; the service takes none from anyone else.
 class AnalyticsClient final : public IAnalytics {
 public:
-    AnalyticsClient(const Endpoints& endpoints, IHttpClient& http);
+    AnalyticsClient(const Endpoints& endpoints, IPlayerAccount& account);
 
     void Record(const QString& name, const Engine::Json& parameters) override;
 
@@ -17,7 +19,7 @@ private:
     Engine::Task<> Send(Engine::Json event);
 
     QString _url;
-    IHttpClient& _http;
+    IPlayerAccount& _account;
     Engine::Owner _owner;
 };
 

@@ -1,22 +1,70 @@
 #include "shell/tools/LogFile.h"
 
+#include "engine/core/MainLoop.h"
 #include "engine/core/Runtime.h"
 
-namespace Shell {
+#include <cstdio>
 
-LogFile::LogFile() : _file(Path()) {
+namespace Shell {
+namespace {
+
+/// Past this much, lines are written before the frame ends.
+constexpr qsizetype MaxPendingBytes = 64 << 10;
+
+} // namespace
+
+LogFile::LogFile() : _file(Path()), _olderPath(OlderPath()) {
+    // An older file would belong to the run before.
+    QFile::remove(_olderPath);
     if (!_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Engine::Log::Warning("Cannot write the log to {0}: {1}", Path(), _file.errorString());
         return;
     }
-    _listener.emplace([this](Engine::Log::Level level, const QString& line) {
-        constexpr std::array labels{"", "warning: ", "error: "};
-        _file.write(labels.at(static_cast<std::size_t>(level)) + line.toUtf8() + '\n');
-    });
+    _listener.emplace([this](Engine::Log::Level level, const QString& line) { Add(level, line); });
+    Engine::MainLoop::Current().OnFrameEnd.Subscribe(_owner, [this] { Flush(); });
+}
+
+LogFile::~LogFile() {
+    _listener.reset();
+    Flush();
 }
 
 QString LogFile::Path() {
     return Engine::Runtime::Current().DataFolder() + "/logs.txt";
+}
+
+QString LogFile::OlderPath() {
+    return Engine::Runtime::Current().DataFolder() + "/logs.1.txt";
+}
+
+void LogFile::Add(Engine::Log::Level level, const QString& line) {
+    constexpr std::array labels{"", "warning: ", "error: "};
+    {
+        const std::scoped_lock lock(_mutex);
+        _pending += labels.at(static_cast<std::size_t>(level)) + line.toUtf8() + '\n';
+        if (level == Engine::Log::Level::Info && _pending.size() < MaxPendingBytes) {
+            return;
+        }
+    }
+    Flush();
+}
+
+void LogFile::Flush() {
+    const std::scoped_lock lock(_mutex);
+    if (_pending.isEmpty() || !_file.isOpen()) {
+        return;
+    }
+    if (_written > 0 && _written + _pending.size() > MaxBytes) {
+        _file.close();
+        std::rename(QFile::encodeName(_file.fileName()), QFile::encodeName(_olderPath));
+        _written = 0;
+        if (!_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            _pending.clear();
+            return;
+        }
+    }
+    _written += std::max<qint64>(_file.write(_pending), 0);
+    _pending.clear();
 }
 
 } // namespace Shell

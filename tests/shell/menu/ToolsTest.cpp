@@ -30,6 +30,39 @@ TEST_F(DebugTools, TheLogFileHoldsOnlyTheLatestRun) {
     EXPECT_EQ(Engine::FileSystem::Current()->Read(LogFile::Path()), "warning: second run\n");
 }
 
+TEST_F(DebugTools, PlainLinesReachTheLogFileAtTheFrameEndAndAWarningTakesThemAlong) {
+    const LogFile file;
+    const auto written = [] { return Engine::FileSystem::Current()->Read(LogFile::Path()).value(); };
+    Engine::Log::Info("first");
+    EXPECT_EQ(written(), "");
+    Engine::MainLoop::Current().Step(1.0 / 32);
+    EXPECT_EQ(written(), "first\n");
+    Engine::Log::Info("second");
+    Engine::Log::Error("third");
+    EXPECT_EQ(written(), "first\nsecond\nerror: third\n");
+}
+
+TEST_F(DebugTools, TheLogFileRollsOverAndKeepsOneOlderFile) {
+    const QString line(999, 'x');
+    int lines = 0;
+    {
+        const LogFile file;
+        while (lines * 1000 < 3 * LogFile::MaxBytes) {
+            Engine::Log::Info("{0} {1}", ++lines, line);
+        }
+    }
+    const QByteArray newer = Engine::FileSystem::Current()->Read(LogFile::Path()).value();
+    const QByteArray older = Engine::FileSystem::Current()->Read(LogFile::OlderPath()).value();
+    EXPECT_LE(newer.size(), LogFile::MaxBytes);
+    EXPECT_GT(older.size(), LogFile::MaxBytes / 2);
+    EXPECT_LE(older.size(), LogFile::MaxBytes);
+    EXPECT_TRUE(newer.endsWith(Engine::Format("{0} {1}\n", lines, line).toUtf8()));
+    // The two follow each other, whole lines apart.
+    const int firstNewer = newer.left(newer.indexOf(' ')).toInt();
+    EXPECT_TRUE(older.endsWith(Engine::Format("\n{0} {1}\n", firstNewer - 1, line).toUtf8()));
+    EXPECT_EQ(QDir(Engine::Runtime::Current().DataFolder()).entryList({"logs*"}, QDir::Files).size(), 2);
+}
+
 TEST_F(DebugTools, TheConsoleOutlivesTheBootSceneAndShowsTheLog) {
     build.DebugConsole = true;
     LoadScene([this](Engine::Scene& scene) { scene.Add<TestPresetCreator>(build, consoleFactory); });
