@@ -38,8 +38,8 @@ QStringList StoriesLeftOut(const QString& source, const QString& appVersion) {
         if (!catalogue.contains(code)) {
             notes.append(Engine::Format(
                 "{0}: \"{1}\" is not in the catalogue, so the library leaves the story out: add {{\"Id\": \"{1}\", "
-                "\"Type\": \"Story\", \"Sticker\": \"New\", \"Seasons\": [{{\"EpisodesInRelease\": 1, \"MaxEpisod\": "
-                "1}}]}} to \"Stories\"",
+                "\"Type\": \"Story\", \"Update\": \"Soon\", \"Sticker\": \"New\", \"Seasons\": "
+                "[{{\"EpisodesInRelease\": 1, \"MaxEpisod\": 1}}]}} to \"Stories\"",
                 catalogueFile, code));
         }
     }
