@@ -194,7 +194,10 @@ TEST_F(LocalFilesTest, NoUserIdOrKeyLeadsOutOfItsFolder) {
 TEST_F(LocalFilesTest, TimesAreStoredInTheRoundTripFormAndTextThatIsNotJsonIsRetriedAndRefused) {
     clock.SetTimeZone(QTimeZone(3 * 3600));
     Await(database.SetRaw("Times", R"({"z":["2025-03-01T10:00:00Z","2025-03-01T10:00:00+01:00"],"a":"2025-03-01"})"));
-    EXPECT_FALSE(Await(database.SetData("Times", "{", 3)));
+    const auto refused = owner.Start(database.SetData("Times", "{", 3));
+    ASSERT_TRUE(driver.StepUntil([&] { return log.Contains("SetData error at Times"); }));
+    EXPECT_TRUE(log.Contains("[LocalDB] Retrying (retries left: 2)")) << "said as the pause begins";
+    EXPECT_FALSE(Await(refused));
     EXPECT_EQ(log.Errors().filter("[LocalDB] SetData error at Times: ").size(), 4);
     EXPECT_TRUE(log.Contains("[LocalDB] Retrying (retries left: 0)"));
     EXPECT_EQ(Engine::ToText(Engine::ParseJson(Await(database.GetRaw("Times")).json)),

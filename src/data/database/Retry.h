@@ -9,11 +9,11 @@ template <class Result>
 struct RetrySteps {
     /// One try; a result that is false or empty asks for another. It logs its own failure.
     std::function<Engine::Task<Result>()> attempt;
-    /// Told as a retry is sent.
+    /// Told of each retry: as its pause begins, or, for a caller that may drop it, as it is sent.
     std::function<void(int retriesLeft)> onRetry = [](int) {};
     std::function<void()> onGiveUp = [] {};
-    /// Asked after each pause; false sends no more tries.
-    std::function<bool()> isWanted = [] { return true; };
+    /// Given by a caller that may drop a retry: asked after each pause, and false sends no more tries.
+    std::function<bool()> isWanted;
 };
 
 /// Tries once, and then up to `retryCount` times more with a pause before each. Gives the last try's result.
@@ -28,11 +28,17 @@ Engine::Task<Result> Retry(int retryCount, RetrySteps<Result> steps) {
             steps.onGiveUp();
             co_return result;
         }
-        co_await Engine::Delay(IDatabaseService::RetrySeconds, Engine::TimeBase::Unscaled);
-        if (!steps.isWanted()) {
-            co_return result;
+        const int retriesLeft = --retryCount;
+        if (!steps.isWanted) {
+            steps.onRetry(retriesLeft);
         }
-        steps.onRetry(--retryCount);
+        co_await Engine::Delay(IDatabaseService::RetrySeconds, Engine::TimeBase::Unscaled);
+        if (steps.isWanted) {
+            if (!steps.isWanted()) {
+                co_return result;
+            }
+            steps.onRetry(retriesLeft);
+        }
     }
 }
 
