@@ -7,6 +7,7 @@
 #include "data/online/GeoLocationChecker.h"
 #include "data/records/SceneKeys.h"
 #include "data/settings/SettingsManager.h"
+#include "data/storage/LocalFileHelper.h"
 #include "economy/daily/LocalLoginAttemptsService.h"
 #include "episodes/loading/LoadingScreen.h"
 #include "platform/ads/IAdManager.h"
@@ -26,6 +27,8 @@ struct LoginStep {
     Task<bool> (IPlayerAuth::*run)();
     const char* errorKey;
     double progress;
+    /// Reads the player's saves, so that a read which the device refused is named as its fault.
+    bool readsSaves = false;
 };
 
 constexpr LoginStep LoginSteps[] = {
@@ -33,7 +36,7 @@ constexpr LoginStep LoginSteps[] = {
     {"PlayerAuth.CatalogCheck", &IPlayerAuth::InitializeContentDeliveryAsync, "PlayerAuth.CatalogUpdates", 0.10},
     {"PlayerAuth.Initializing", &IPlayerAuth::AuthenticateAsync, "PlayerAuth.LoginFailure", 0.15},
     {"PlayerAuth.CheckingSaves", &IPlayerAuth::RunAdditionalSteps, "PlayerAuth.LoginFailure", 0.20},
-    {nullptr, &IPlayerAuth::LoadOrCreatePlayerData, "PlayerAuth.LoginFailure", 0.25},
+    {nullptr, &IPlayerAuth::LoadOrCreatePlayerData, "PlayerAuth.LoginFailure", 0.25, true},
     {nullptr, &IPlayerAuth::LoadGameDataAsync, "PlayerAuth.PreventiveWork", 0.30},
 };
 
@@ -115,8 +118,10 @@ Task<> AuthModeSelector::RunAuthProcess(IPlayerAuth& auth) {
         if (step.tip) {
             SetLoadingTip(step.tip);
         }
+        const int refusedBefore = Data::LocalFileHelper::DeviceReadFailures();
         if (!co_await (auth.*step.run)()) {
-            ShowErrorModal(step.errorKey);
+            const bool onDevice = step.readsSaves && Data::LocalFileHelper::DeviceReadFailures() > refusedBefore;
+            ShowErrorModal(onDevice ? "Storage.UnreadableAtStart" : step.errorKey);
             co_return;
         }
         _loader.UpdateUIProgress(step.progress);

@@ -97,7 +97,6 @@ void BindModalSystem(Container& container) {
     container.BindSingle<Ui::PlugScreen::Factory>();
     container.BindTransient<Ui::ModalFactory>();
     container.BindNewObject<Ui::ModalManager>();
-    container.BindSelfAndInterfaces<Ui::SaveFailureNotice>();
 }
 
 void BindLoadingSystem(Container& container) {
@@ -125,6 +124,8 @@ void InstallBindings(Container& container) {
     BindLoadingSystem(container);
     container.BindSingle<Narrex::SetAutoClick::Factory>();
     container.BindNewObject<Accounts::UserDisconnect>();
+    // Started after the project's other services, which keep the order they start in.
+    container.BindSelfAndInterfaces<Ui::SaveFailureNotice>();
     Accounts::AuthServiceInstaller::InstallBindings(container);
     NotificationServiceInstaller::InstallBindings(container);
     RatingInstaller::InstallBindings(container);

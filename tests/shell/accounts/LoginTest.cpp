@@ -1,6 +1,7 @@
 #include "accounts/login/AuthModeSelector.h"
 #include "data/online/ConnectivityManager.h"
 #include "data/settings/SettingsManager.h"
+#include "data/storage/LocalFileHelper.h"
 #include "data/sync/SyncRegistry.h"
 #include "engine/files/Preferences.h"
 #include "episodes/loading/LoadingScreen.h"
@@ -177,6 +178,21 @@ TEST_F(Login, GoingOfflineAfterAFailedOnlineAttemptEndsTheWaitForAConnection) {
     ReachMenu();
     EXPECT_FALSE(pilot.Sees("@plug"));
     EXPECT_EQ(Currency().Coins(), 150);
+}
+
+TEST_F(Login, AnOfflineStartWhoseSavesTheDeviceWillNotGiveBackNamesTheDevice) {
+    const QString user = StartAsNewcomer();
+    const QString record = Data::LocalFileHelper::GetFullPath("users/" + user + "/PlayerData.json");
+    AllowOfflinePlay();
+    Quit();
+    ASSERT_TRUE(QFile::remove(record));
+    ASSERT_TRUE(QDir().mkpath(record)); // Read, it fails as a broken disk does.
+    services.SetFault("all", Fault::Down);
+    Start();
+    Answer("Offline.PopUp", "Offline");
+    Until("Storage.UnreadableAtStart");
+    EXPECT_FALSE(pilot.Sees(Engine::Localization::Translate("PlayerAuth.LoginFailure")));
+    EXPECT_TRUE(QFileInfo(record).isDir());
 }
 
 TEST_F(Login, EveryRunChoosesItsModeAfresh) {
