@@ -165,12 +165,15 @@ Task<> AfterAll(std::vector<Future<>> writes) {
 ///
 /// The player's record waits for every write that was started before it to reach the disk. A purchase is saved first
 /// and paid for after, so wherever a kill strikes, the coins are never taken without what they bought: at worst the
-/// purchase is kept and not yet paid for.
+/// purchase is kept and not yet paid for. Its local copy also waits for its own registration, since the login takes
+/// it whenever it is the newer one, and only a registered one reaches the server then.
 Departure Depart(const QString& path, bool toServer) {
     State& state = Current();
     Departure departure{.number = ++state.lastWrite, .userID = state.userID};
-    if (path == DataKeys::Player() && !state.unkept.empty()) {
-        std::vector<Future<>> earlier;
+    departure.registers = toServer && state.local != nullptr;
+    departure.registered = departure.registers ? SyncRegistry::Register({path}) : Engine::Ready();
+    if (path == DataKeys::Player()) {
+        std::vector<Future<>> earlier{departure.registered};
         for (const auto& [number, kept] : state.unkept) {
             earlier.push_back(kept);
         }
@@ -178,16 +181,12 @@ Departure Depart(const QString& path, bool toServer) {
     } else {
         departure.turn = Engine::Ready();
     }
-    if (!toServer) {
-        departure.registered = Engine::Ready();
-        return departure;
+    if (toServer) {
+        Unconfirmed& key = state.unconfirmed[departure.userID + '/' + path];
+        ++key.writes;
+        key.newest = departure.number;
+        key.confirmed = false;
     }
-    departure.registers = state.local != nullptr;
-    departure.registered = departure.registers ? SyncRegistry::Register({path}) : Engine::Ready();
-    Unconfirmed& key = state.unconfirmed[departure.userID + '/' + path];
-    ++key.writes;
-    key.newest = departure.number;
-    key.confirmed = false;
     return departure;
 }
 
