@@ -45,6 +45,13 @@ Task<> Landed(Future<T> change) {
     }
 }
 
+/// Gives the next operation its turn, and the change of the file that this one has started.
+Future<> Pass(const Engine::CompletionSource<>& turn) {
+    const Future<> changed = Current().lastChange;
+    turn.SetResult();
+    return changed;
+}
+
 /// Loads the keys once the operation before has had its turn. What `use` starts on the file is in line before the
 /// next operation's load, so the turn passes at once; but the operation is done only when the file is, so that a key
 /// is known to be registered, for the next run too, when its registration is done.
@@ -56,14 +63,10 @@ Task<T> TakeTurn(Future<> previous, Engine::CompletionSource<> turn, Use use) {
     Current().list = stored.value_or(KeyList());
     if constexpr (std::is_void_v<T>) {
         use(Current().list.keys);
-        const Future<> changed = Current().lastChange;
-        turn.SetResult();
-        co_await changed;
+        co_await Pass(turn);
     } else {
         T result = use(Current().list.keys);
-        const Future<> changed = Current().lastChange;
-        turn.SetResult();
-        co_await changed;
+        co_await Pass(turn);
         co_return result;
     }
 }
