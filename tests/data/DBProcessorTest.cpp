@@ -178,7 +178,77 @@ TEST_F(DBProcessorTest, WhatTheServerNeverTookIsPushedAtTheNextLogin) {
     server = {};
     GoOnline();
     Await(DataSyncService::SyncDirtyKeys());
-    EXPECT_THAT(server.writesLanded, ElementsAre("paused", "refused", "unanswered"));
+    EXPECT_THAT(server.writesLanded, ElementsAre("PlayerData", "paused", "refused", "unanswered"));
+}
+
+TEST_F(DBProcessorTest, ARecordThatTheServerHasNotConfirmedOutlivesAKill) {
+    Put("StoryData/AB", Noon, Noon);
+    server.hangs = true;
+    DBProcessor::SetData("StoryData/AB", Record(3, TickLater));
+    driver.Advance(0.1);
+
+    Restart();
+    server.hangs = false;
+    GoOnline();
+    EXPECT_EQ(LoadCoins("StoryData/AB"), 3);
+    EXPECT_EQ(OnServer("ann/StoryData/AB", "coins"), 2);
+}
+
+TEST_F(DBProcessorTest, AKeyStaysRegisteredUntilTheServerConfirmsItsNewestWrite) {
+    const auto registered = [this] { return Await(SyncRegistry::GetAll()); };
+    server.failingWrites = 4;
+    EXPECT_FALSE(Await(DBProcessor::SetData("refused", Record(1, Noon))));
+    EXPECT_TRUE(Await(DBProcessor::SetData("confirmed", Record(1, Noon))));
+    DBProcessor::SaveHandler("paused", Record(1, Noon));
+    EXPECT_THAT(registered(), ElementsAre("refused", "paused"));
+
+    server.hangs = true;
+    DBProcessor::SetData("refused", Record(2, Noon));
+    const auto newest = DBProcessor::SetData("refused", Record(3, TickLater));
+    driver.Advance(1);
+    EXPECT_THAT(registered(), ElementsAre("refused", "paused"));
+    server.hangs = false;
+    EXPECT_TRUE(Await(newest));
+    EXPECT_THAT(registered(), ElementsAre("paused"));
+
+    // Another device has restarted the story: the server's word counts again.
+    server.records.remove("ann/confirmed");
+    EXPECT_EQ(LoadCoins("confirmed"), 149);
+}
+
+/// Tells in which order the files were put in place.
+class RenameLog final : public Engine::FileSystem {
+public:
+    QStringList Names() const {
+        const std::scoped_lock lock(_mutex);
+        return _names;
+    }
+
+private:
+    int Rename(const QString& from, const QString& to) override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _names.append(QFileInfo(to).fileName());
+        }
+        return FileSystem::Rename(from, to);
+    }
+
+    mutable std::mutex _mutex;
+    QStringList _names;
+};
+
+TEST_F(DBProcessorTest, ThePlayersRecordReachesTheDiskAfterWhatWasWrittenBeforeIt) {
+    const auto files = std::make_shared<RenameLog>();
+    Engine::FileSystem::Current() = files;
+    server.hangs = true;
+    DBProcessor::SetData("StoryData/AB", Record(1, Noon));
+    DBProcessor::SetData("PlayerData", Record(2, Noon));
+    driver.Advance(0.1);
+
+    const QStringList names = files->Names();
+    ASSERT_TRUE(names.contains("PlayerData.json")) << names.join(' ').toStdString();
+    EXPECT_THAT(names.first(names.indexOf("PlayerData.json")),
+                testing::IsSupersetOf({QString("AB.json"), QString(SyncRegistry::FILE_NAME)}));
 }
 
 TEST_F(DBProcessorTest, OfflineRecordsArePushedUnlessTheServersAreAsNew) {

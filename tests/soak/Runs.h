@@ -16,10 +16,14 @@ struct Plan {
 };
 
 void RunKills(const Plan& plan);
+/// Kills the game a moment after a purchase, and checks that its coins and what it bought agree after the next boot.
+void RunPurchaseKills(const Plan& plan);
 void RunMonkey(const Plan& plan);
 void RunMutations(const Plan& plan);
 
 /// The process that RunKills starts. It plays in the `count`th round, and never returns.
 void BeVictim(const Plan& plan);
+/// The process that RunPurchaseKills starts.
+void BePurchaseVictim(const Plan& plan);
 
 } // namespace Soak

@@ -11,12 +11,13 @@
 #include <thread>
 
 namespace Soak {
-namespace {
 
 void Testify(const QByteArrayList& words) {
     fmt::print("{0}\n", words.join('\t').toStdString());
     std::fflush(stdout);
 }
+
+namespace {
 
 /// Burns down as the play goes on and with every file operation, and then kills the process: at once, which is
 /// between two system calls of a save, or a moment later, which is wherever its threads are by then.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayList>
+
 namespace Tools {
 class Playthrough;
 }
@@ -15,6 +17,9 @@ constexpr auto Removing = "removing";
 /// Without a path: all that came before has reached the disk and the server.
 constexpr auto Saved = "saved";
 } // namespace Testimony
+
+/// Says a line of testimony at once, in case death comes next.
+void Testify(const QByteArrayList& words);
 
 /// Sets the clock to the start of a round, and some hours into it. Rounds lie far enough apart for energy to return.
 void SetClock(Tools::Playthrough& play, int round, int hoursIn);

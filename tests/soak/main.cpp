@@ -9,9 +9,12 @@
 
 namespace {
 
-constexpr auto Usage = R"(Usage: quillmere-soak kill|monkey|mutate [--long | --count N] [--seed N] [--trail FILE]
+constexpr auto Usage =
+    R"(Usage: quillmere-soak kill [purchase]|monkey|mutate [--long | --count N] [--seed N] [--trail FILE]
 
   kill    kills the game while it plays, and checks the next boot and the records
+          purchase: kills it just after a paid tap, with the server slow or hanging in half the rounds, and
+          checks that the coins and what they bought agree on the device and on the server
   monkey  taps, drags, pauses and breaks services at random
   mutate  feeds damaged input to all that reads from outside
 
@@ -26,10 +29,9 @@ constexpr struct Run {
     int shortCount;
     int longCount;
 } Runs[] = {
-    {"kill", Soak::RunKills, 4, 200},
-    {"monkey", Soak::RunMonkey, 400, 100'000},
-    {"mutate", Soak::RunMutations, 300, 100'000},
-    {"victim", Soak::BeVictim, 0, 0},
+    {"kill", Soak::RunKills, 4, 200},          {"kill purchase", Soak::RunPurchaseKills, 3, 200},
+    {"monkey", Soak::RunMonkey, 400, 100'000}, {"mutate", Soak::RunMutations, 300, 100'000},
+    {"victim", Soak::BeVictim, 0, 0},          {"victim purchase", Soak::BePurchaseVictim, 0, 0},
 };
 
 } // namespace

@@ -95,14 +95,20 @@ void ChoiceMenuLogic::SubmitChoice() {
     if (_choiceSubmitted) {
         return;
     }
-    // The write of the balance is not waited for: the screen could close meanwhile, and the purchase would be lost.
-    if (!_currencyService.TrySpendCoinsInstant(_price)) {
+    if (!_currencyService.CanSpendCoin(_price)) {
         Ui::ModalManager::Show("Coins.NotEnough", {{"Back"}});
-    } else if (const Choice& choice = _choices[_choiceID]; choice.IsBundle()) {
+        return;
+    }
+    // What is bought is saved first, and the write of the balance waits for it to reach the disk: a game killed in
+    // between keeps the purchase and the coins. Nothing waits for the server, since the screen may close meanwhile.
+    Data::ICurrencyService& currency = _currencyService;
+    const int price = _price;
+    if (const Choice& choice = _choices[_choiceID]; choice.IsBundle()) {
         BuyBundle();
     } else {
         Confirm(choice);
     }
+    currency.TrySpendCoinsInstant(price);
 }
 
 void ChoiceMenuLogic::BuyBundle() {

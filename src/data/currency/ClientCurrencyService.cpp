@@ -13,6 +13,8 @@ using Engine::Task;
 Task<bool> Write(QString json) {
     try {
         co_return co_await DBProcessor::SetData(DataKeys::Player(), json);
+    } catch (const Engine::Cancelled&) {
+        throw; // The run is ending.
     } catch (const std::exception& error) {
         Engine::Log::Error("[Player] {0}", error.what());
         co_return false;

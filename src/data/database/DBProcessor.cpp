@@ -17,11 +17,17 @@ using Engine::Task;
 using BackEnd = std::shared_ptr<IDatabaseService>;
 
 constexpr int RetryCount = Reconciler::RetryCount;
-/// A write that takes longer may never be confirmed: the game can be killed before the server answers.
-constexpr double OverdueSeconds = 0.5;
 
 struct WriteBan final : Engine::Owned {
     Records which = Records::All;
+};
+
+/// A key of one user that has server writes under way.
+struct Unconfirmed {
+    int writes = 0;
+    std::uint64_t newest = 0;
+    /// Whether the server has confirmed the newest write, which carries the whole record.
+    bool confirmed = false;
 };
 
 struct State {
@@ -49,6 +55,12 @@ struct State {
     /// The key of each server write that is under way; for a delete, the start of its keys, up to a slash.
     QStringList pendingWrites;
     std::vector<std::shared_ptr<WriteBan>> bans;
+    /// By number, the writes that have not reached this device's disk yet; each future is done once its write has,
+    /// whatever the outcome.
+    std::map<std::uint64_t, Future<>> unkept;
+    std::uint64_t lastWrite = 0;
+    /// By user id and key.
+    std::map<QString, Unconfirmed> unconfirmed;
     bool isConnected = true;
     int reconnectCount = 0;
     Engine::Event<bool> onReconnect;
@@ -129,24 +141,124 @@ Task<> AfterWritesBelow(QString prefix, Task<> erase) {
     co_await erase;
 }
 
-Task<> WriteLocal(BackEnd local, QString path, QString json) {
+/// One write of a record: its place among the others, and what it waits for before it goes out.
+struct Departure {
+    std::uint64_t number = 0;
+    QString userID;
+    /// Whether the key is registered for the next login's push, which is so while the local copy is on.
+    bool registers = false;
+    /// Done once the registration is on the disk.
+    Future<> registered;
+    /// Done once every write that was started before this one is on this device's disk.
+    Future<> turn;
+};
+
+Task<> AfterAll(std::vector<Future<>> writes) {
+    for (const Future<>& write : writes) {
+        co_await write;
+    }
+}
+
+/// Until the server confirms it, a record may be newer in the local copy than on the server, and the next load would
+/// put the server's older one over it: the key waits in the registry to be pushed. It is on the disk before the record
+/// leaves, since the game can be killed at any moment after.
+///
+/// The player's record waits for every write that was started before it to reach the disk. A purchase is saved first
+/// and paid for after, so wherever a kill strikes, the coins are never taken without what they bought: at worst the
+/// purchase is kept and not yet paid for. Its local copy also waits for its own registration, since the login takes
+/// it whenever it is the newer one, and only a registered one reaches the server then.
+Departure Depart(const QString& path, bool toServer) {
+    State& state = Current();
+    Departure departure{.number = ++state.lastWrite, .userID = state.userID};
+    departure.registers = toServer && state.local != nullptr;
+    departure.registered = departure.registers ? SyncRegistry::Register({path}) : Engine::Ready();
+    if (path == DataKeys::Player()) {
+        std::vector<Future<>> earlier{departure.registered};
+        for (const auto& [number, kept] : state.unkept) {
+            earlier.push_back(kept);
+        }
+        departure.turn = Start(AfterAll(std::move(earlier)));
+    } else {
+        departure.turn = Engine::Ready();
+    }
+    if (toServer) {
+        Unconfirmed& key = state.unconfirmed[departure.userID + '/' + path];
+        ++key.writes;
+        key.newest = departure.number;
+        key.confirmed = false;
+    }
+    return departure;
+}
+
+Task<> Keep(std::uint64_t number, std::vector<Future<>> steps, Engine::CompletionSource<> kept) {
+    try {
+        co_await AfterAll(std::move(steps));
+    } catch (const Engine::Cancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        // The write has logged its failure, and there is nothing more to wait for.
+    }
+    Current().unkept.erase(number);
+    kept.SetResult();
+}
+
+/// Counts the write as on this device's disk once its steps are done.
+void KeepAfter(const Departure& departure, std::vector<Future<>> steps) {
+    const Engine::CompletionSource<> kept;
+    Current().unkept.emplace(departure.number, kept.GetFuture());
+    Start(Keep(departure.number, std::move(steps), kept));
+}
+
+/// The key leaves the registry once the server has confirmed its newest write and no other write of it is under way.
+void Arrive(const Departure& departure, const QString& path, bool confirmed) {
+    State& state = Current();
+    const auto key = state.unconfirmed.find(departure.userID + '/' + path);
+    if (key->second.newest == departure.number) {
+        key->second.confirmed = confirmed && departure.registers;
+    }
+    if (--key->second.writes > 0) {
+        return;
+    }
+    const bool settled = key->second.confirmed;
+    state.unconfirmed.erase(key);
+    // After an account switch, the key is kept for its user's return.
+    if (settled && departure.userID == state.userID) {
+        SyncRegistry::Remove({path});
+    }
+}
+
+Task<> WriteLocal(BackEnd local, QString path, QString json, Future<> turn) {
+    co_await turn;
     co_await local->SetData(path, json, RetryCount);
 }
 
-/// Marks a record that only the local copy may have, or the next load would put the server's older one over it.
-/// The player's record needs no mark: the login always compares its two copies.
-Future<> PushLater(const QString& path) {
-    return Current().local && path != DataKeys::Player() ? SyncRegistry::Register({path}) : Engine::Ready();
+Task<bool> WriteServer(BackEnd server, QString path, QString json, Departure departure) {
+    bool confirmed = false;
+    try {
+        co_await departure.turn;
+        co_await departure.registered;
+        confirmed = co_await Call(server, &IDatabaseService::SetData, path, json, RetryCount);
+    } catch (const Engine::Cancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        Arrive(departure, path, false);
+        throw;
+    }
+    Arrive(departure, path, confirmed);
+    co_return confirmed;
 }
 
-Task<bool> PushLaterUnlessConfirmed(QString path, Task<bool> write) {
-    Engine::Owner waiting;
-    Engine::After(waiting, OverdueSeconds, [path] { PushLater(path); }, Engine::TimeBase::Unscaled);
-    const bool saved = co_await write;
-    if (!saved) {
-        co_await PushLater(path);
-    }
-    co_return saved;
+Task<> WriteOnce(BackEnd server, QString path, QString json, Future<> registered) {
+    co_await registered;
+    co_await Call(server, &IDatabaseService::SaveHandler, path, json);
+}
+
+bool IsOnDevice(const BackEnd& backEnd) {
+    return dynamic_cast<const LocalDatabaseService*>(backEnd.get()) != nullptr;
+}
+
+Task<> WithoutResult(Future<bool> future) {
+    co_await future;
 }
 
 Task<> WaitForWrites(double seconds) {
@@ -251,16 +363,27 @@ Future<bool> DBProcessor::SetData(const QString& path, const QString& jsonData) 
     if (IsRefused(path)) {
         return Engine::Ready(false);
     }
-    StartOnLocalCopy(&IDatabaseService::SetData, path, jsonData, RetryCount);
-    auto write = Call(Current().server, &IDatabaseService::SetData, path, jsonData, RetryCount);
-    return Start(AsPending(path, PushLaterUnlessConfirmed(path, std::move(write))));
+    const State& state = Current();
+    const Departure departure = Depart(path, true);
+    if (state.local) {
+        const auto copied = Start(WriteLocal(state.local, path, jsonData, departure.turn));
+        KeepAfter(departure, {departure.registered, copied});
+        return Start(AsPending(path, WriteServer(state.server, path, jsonData, departure)));
+    }
+    const auto written = Start(AsPending(path, WriteServer(state.server, path, jsonData, departure)));
+    // Offline, the server's copy is the one on the disk.
+    KeepAfter(departure, {IsOnDevice(state.server) ? Start(WithoutResult(written)) : Engine::Ready()});
+    return written;
 }
 
 Future<> DBProcessor::SetLocalData(const QString& path, const SaveData& data) {
     if (!Current().local || IsRefused(path)) {
         return Engine::Ready();
     }
-    return Start(WriteLocal(Current().local, path, Engine::ToText(data.ToJson())));
+    const Departure departure = Depart(path, false);
+    const auto written = Start(WriteLocal(Current().local, path, Engine::ToText(data.ToJson()), departure.turn));
+    KeepAfter(departure, {written});
+    return written;
 }
 
 Future<bool> DBProcessor::SetRaw(const QString& path, const QString& json) {
@@ -273,9 +396,11 @@ void DBProcessor::SaveHandler(const QString& path, const QString& jsonData) {
     }
     StartOnLocalCopy(&IDatabaseService::SaveHandler, path, jsonData);
     // This write has one try and no result, and the game may never wake again: it counts as failed from the start.
-    Start(AsPending(path, Engine::AsTask(PushLater(path))));
+    const Departure departure = Depart(path, true);
+    Arrive(departure, path, false);
+    Start(AsPending(path, Engine::AsTask(departure.registered)));
     if (Current().server) {
-        Start(AsPending(path, Call(Current().server, &IDatabaseService::SaveHandler, path, jsonData)));
+        Start(AsPending(path, WriteOnce(Current().server, path, jsonData, departure.registered)));
     }
 }
 

@@ -78,7 +78,8 @@ public:
     static Engine::Future<RawRead> GetRaw(const QString& path);
     static Engine::Future<RawRead> GetLocalRaw(const QString& path);
 
-    /// The result is the server's. A record that the server is slow to take is registered for the next login's push.
+    /// The result is the server's. Until the server confirms the record, its key is registered for the next login's
+    /// push. The player's record goes out only once all that was written before it is on the disk.
     static Engine::Future<bool> SetData(const QString& path, const QString& jsonData);
     /// Writes the local copy alone, if it is on, and leaves the record's stamp as it is.
     static Engine::Future<> SetLocalData(const QString& path, const SaveData& data);

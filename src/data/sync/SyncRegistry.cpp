@@ -25,6 +25,8 @@ struct KeyList {
 struct State {
     KeyList list;
     Future<> lastTurn = Engine::Ready();
+    /// The last write or deletion of the file.
+    Future<> lastChange = Engine::Ready();
     Engine::Owner owner;
 };
 
@@ -32,15 +34,50 @@ State& Current() {
     return Engine::AppState<State>();
 }
 
+/// A failed change is logged where it fails, and leaves the file as it was.
+template <class T>
+Task<> Landed(Future<T> change) {
+    try {
+        co_await change;
+    } catch (const Engine::Cancelled&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
+/// Gives the next operation its turn, and the change of the file that this one has started.
+Future<> Pass(const Engine::CompletionSource<>& turn) {
+    const Future<> changed = Current().lastChange;
+    turn.SetResult();
+    return changed;
+}
+
 /// Loads the keys once the operation before has had its turn. What `use` starts on the file is in line before the
-/// next operation's load, so it need not be waited for.
+/// next operation's load, so the turn passes at once; but the operation is done only when the file is, so that a key
+/// is known to be registered, for the next run too, when its registration is done.
 template <class Use, class T = std::invoke_result_t<Use, QStringList&>>
 Task<T> TakeTurn(Future<> previous, Engine::CompletionSource<> turn, Use use) {
+    const auto pass = qScopeGuard([&] { turn.SetResult(); });
     co_await previous;
     const auto stored = co_await LocalFileHelper::LoadFromSecureJsonAsync<KeyList>(SyncRegistry::FILE_NAME);
     Current().list = stored.value_or(KeyList());
-    const auto pass = qScopeGuard([&] { turn.SetResult(); });
-    co_return use(Current().list.keys);
+    if constexpr (std::is_void_v<T>) {
+        use(Current().list.keys);
+        co_await Pass(turn);
+    } else {
+        T result = use(Current().list.keys);
+        co_await Pass(turn);
+        co_return result;
+    }
+}
+
+template <class T>
+void Change(Future<T> change) {
+    Current().lastChange = Current().owner.Start(Landed(std::move(change)));
+}
+
+void Delete() {
+    Change(LocalFileHelper::DeleteFileAsync(SyncRegistry::FILE_NAME));
 }
 
 template <class Use>
@@ -75,7 +112,7 @@ void SyncRegistry::Save() {
         Log::Info("[SyncRegistry] Save called path: {0}", key);
     }
     Log::Info("[SyncRegistry] Save called. Count: {0}", list.keys.size());
-    LocalFileHelper::SaveToSecureJsonAsync(FILE_NAME, list);
+    Change(LocalFileHelper::SaveToSecureJsonAsync(FILE_NAME, list));
 }
 
 Future<> SyncRegistry::Register(const QStringList& keys) {
@@ -98,7 +135,7 @@ Future<> SyncRegistry::Remove(const QStringList& keys) {
     return WithKeys([keys](QStringList& stored) {
         const auto removed = stored.removeIf([&](const QString& key) { return keys.contains(key); });
         if (stored.isEmpty()) {
-            LocalFileHelper::DeleteFileAsync(FILE_NAME);
+            Delete();
         } else if (removed > 0) {
             Save();
         }
@@ -106,7 +143,7 @@ Future<> SyncRegistry::Remove(const QStringList& keys) {
 }
 
 Future<> SyncRegistry::Clear() {
-    return WithKeys([](const QStringList&) { LocalFileHelper::DeleteFileAsync(FILE_NAME); });
+    return WithKeys([](const QStringList&) { Delete(); });
 }
 
 Future<> SyncRegistry::SwitchUser(const QString& previousUserID, const QString& nextUserID) {

@@ -7,7 +7,7 @@
 namespace Data {
 
 /// Remembers, across restarts, the data keys whose records the server may not have got, and still wait to be pushed.
-/// Its operations run one after another, each on what the file holds by then.
+/// Its operations run one after another, each on what the file holds by then, and each is done once the file is.
 class SyncRegistry {
 public:
     static constexpr auto FILE_NAME = "sync_registry.json";

@@ -142,13 +142,15 @@ Engine::Task<bool> MenuDialog::TrySpendCoins(int price) {
     co_return spent || Refuse("Coins.NotEnough");
 }
 
+// The purchase is saved before the coins are taken, and the write of the balance waits for it to reach the disk: a
+// game killed in between keeps the choice and the coins.
 bool MenuDialog::TryBuy(int price, int commandID) {
-    if (!TrySpendCoinsInstant(price)) {
-        return false;
+    if (!_currencyService.CanSpendCoin(price)) {
+        return Refuse("Coins.NotEnough");
     }
     Data::Player::StoryData().BuyFork(_storyDB.storyID, commandID);
     _storySaveHandler.SaveStoryData();
-    return true;
+    return TrySpendCoinsInstant(price);
 }
 
 void MenuDialog::ChoiceFork(Block& targetBlock, const QString& startLabel) {

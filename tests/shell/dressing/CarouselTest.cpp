@@ -50,7 +50,7 @@ TEST_F(Carousel, ALookIsTriedOnPaidForOnceRecordedAndWorn) {
     pilot.Tap("@submit");
     pilot.Tap("@submit");
     pilot.Drag({100, 400}, {400, 400});
-    EXPECT_THAT(Writes(), ElementsAre("PlayerData", "EpisodeData/AB/0/0/0", "WardrobeData/AB", "StoryData/AB"));
+    EXPECT_THAT(Writes(), ElementsAre("EpisodeData/AB/0/0/0", "WardrobeData/AB", "StoryData/AB", "PlayerData"));
     driver.Advance(0.6);
     EXPECT_THAT(Figure(), testing::IsSupersetOf({"gown", "smile_0"}));
     EXPECT_EQ(LineAfterScreen(), "in A");

@@ -66,7 +66,7 @@ TEST_F(Menu, APaidOptionIsPaidForOnceAndWrittenInOrder) {
     EXPECT_EQ(Line(), "took A");
     EXPECT_EQ(OnServer<Data::PlayerData>("PlayerData").coins, coins - Price());
     EXPECT_THAT(OnServer<Data::StoryData>("StoryData/AB").purchasedForks, ElementsAre(103));
-    EXPECT_THAT(server.writesLanded, ElementsAre("PlayerData", "StoryData/AB", "EpisodeData/AB/0/0/0"));
+    EXPECT_THAT(server.writesLanded, ElementsAre("StoryData/AB", "PlayerData", "EpisodeData/AB/0/0/0"));
 
     Ask(Option("gown", "A", paid));
     Line();
