@@ -11,12 +11,19 @@ namespace {
 /// Past this much, lines are written before the frame ends.
 constexpr qsizetype MaxPendingBytes = 64 << 10;
 
+/// The log names the player's account and device, as the rest of the data folder does.
+bool OpenOwnerOnly(QFile& file) {
+    // A file of an older run keeps its mode when it is opened again.
+    QFile::remove(file.fileName());
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace
 
 LogFile::LogFile() : _file(Path()), _olderPath(OlderPath()) {
     // An older file would belong to the run before.
     QFile::remove(_olderPath);
-    if (!_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!OpenOwnerOnly(_file)) {
         Engine::Log::Warning("Cannot write the log to {0}: {1}", Path(), _file.errorString());
         return;
     }
@@ -58,7 +65,7 @@ void LogFile::Flush() {
         _file.close();
         std::rename(QFile::encodeName(_file.fileName()), QFile::encodeName(_olderPath));
         _written = 0;
-        if (!_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (!OpenOwnerOnly(_file)) {
             _pending.clear();
             return;
         }

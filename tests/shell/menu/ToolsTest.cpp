@@ -9,6 +9,8 @@
 #include "shell/tools/UIFramerateCounter.h"
 #include "tests/support/UiTest.h"
 
+#include <sys/stat.h>
+
 namespace Tests {
 namespace {
 
@@ -61,6 +63,24 @@ TEST_F(DebugTools, TheLogFileRollsOverAndKeepsOneOlderFile) {
     const int firstNewer = newer.left(newer.indexOf(' ')).toInt();
     EXPECT_TRUE(older.endsWith(Engine::Format("\n{0} {1}\n", firstNewer - 1, line).toUtf8()));
     EXPECT_EQ(QDir(Engine::Runtime::Current().DataFolder()).entryList({"logs*"}, QDir::Files).size(), 2);
+}
+
+TEST_F(DebugTools, OnlyThePlayerReadsTheLogWhateverTheUmaskAndAnOlderFile) {
+    // An older run's file that anyone could read, as one was once written.
+    Engine::FileSystem::Current()->Write(LogFile::Path(), "older\n", Engine::FileSystem::Readers::Everyone);
+    const mode_t before = ::umask(022);
+    {
+        const LogFile file;
+        while (!QFile::exists(LogFile::OlderPath())) {
+            Engine::Log::Warning("{0}", QString(1000, 'x'));
+        }
+    }
+    ::umask(before);
+    for (const QString& path : {LogFile::Path(), LogFile::OlderPath()}) {
+        struct stat status{};
+        ASSERT_EQ(::stat(QFile::encodeName(path), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600) << path.toStdString();
+    }
 }
 
 TEST_F(DebugTools, TheConsoleOutlivesTheBootSceneAndShowsTheLog) {
