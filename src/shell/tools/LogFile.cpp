@@ -10,6 +10,9 @@ namespace {
 
 /// Past this much, lines are written before the frame ends.
 constexpr qsizetype MaxPendingBytes = 64 << 10;
+/// Warnings and errors written at once in one frame. A story that warns on every command of a loop has the rest
+/// written with the plain lines, or it would cost a system call a line.
+constexpr int MaxWritesAtOnce = 8;
 
 /// The log names the player's account and device, as the rest of the data folder does.
 bool OpenOwnerOnly(QFile& file) {
@@ -28,7 +31,7 @@ LogFile::LogFile() : _file(Path()), _olderPath(OlderPath()) {
         return;
     }
     _listener.emplace([this](Engine::Log::Level level, const QString& line) { Add(level, line); });
-    Engine::MainLoop::Current().OnFrameEnd.Subscribe(_owner, [this] { Flush(); });
+    Engine::MainLoop::Current().OnFrameEnd.Subscribe(_owner, [this] { EndFrame(); });
 }
 
 LogFile::~LogFile() {
@@ -49,11 +52,19 @@ void LogFile::Add(Engine::Log::Level level, const QString& line) {
     {
         const std::scoped_lock lock(_mutex);
         _pending += labels.at(static_cast<std::size_t>(level)) + line.toUtf8() + '\n';
-        if (level == Engine::Log::Level::Info && _pending.size() < MaxPendingBytes) {
+        const bool atOnce = level != Engine::Log::Level::Info && _writesAtOnce < MaxWritesAtOnce;
+        if (!atOnce && _pending.size() < MaxPendingBytes) {
             return;
         }
+        _writesAtOnce += atOnce ? 1 : 0;
     }
     Flush();
+}
+
+void LogFile::EndFrame() {
+    Flush();
+    const std::scoped_lock lock(_mutex);
+    _writesAtOnce = 0;
 }
 
 void LogFile::Flush() {

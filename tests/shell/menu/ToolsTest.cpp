@@ -15,6 +15,8 @@ namespace Tests {
 namespace {
 
 using namespace Shell;
+using testing::HasSubstr;
+using testing::Not;
 
 class DebugTools : public UiTest {
 protected:
@@ -42,6 +44,17 @@ TEST_F(DebugTools, PlainLinesReachTheLogFileAtTheFrameEndAndAWarningTakesThemAlo
     Engine::Log::Info("second");
     Engine::Log::Error("third");
     EXPECT_EQ(written(), "first\nsecond\nerror: third\n");
+
+    // A loop that warns on every command writes once a frame, after its first few warnings.
+    for (int warning = 1; warning <= 1000; ++warning) {
+        Engine::Log::Warning("loop {0}", warning);
+    }
+    EXPECT_THAT(written().toStdString(), HasSubstr("warning: loop 1\n"));
+    EXPECT_THAT(written().toStdString(), Not(HasSubstr("warning: loop 1000\n")));
+    Engine::MainLoop::Current().Step(1.0 / 32);
+    EXPECT_TRUE(written().endsWith("warning: loop 1000\n"));
+    Engine::Log::Warning("next frame");
+    EXPECT_TRUE(written().endsWith("warning: next frame\n"));
 }
 
 TEST_F(DebugTools, TheLogFileRollsOverAndKeepsOneOlderFile) {
