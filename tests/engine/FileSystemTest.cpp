@@ -1,6 +1,7 @@
 #include "engine/files/FileSystem.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,26 @@ TEST(FileSystemTest, TwoWritersOfOneFileAtOnceEachLeaveItWhole) {
     EXPECT_NO_THROW(second.get());
     EXPECT_TRUE(FileSystem().Read(path) == QByteArray(4096, 'a') || FileSystem().Read(path) == QByteArray(4096, 'b'));
     EXPECT_EQ(QDir(folder.filePath("users/ann")).entryList(QDir::Files), QStringList{"PlayerData.json"});
+}
+
+TEST(FileSystemTest, TheLeftoversOfCutWritesGoAndEverythingElseStays) {
+    const QTemporaryDir folder;
+    const QStringList leftovers{"settings.json.4242-1.tmp", "com.qv.data/users/ann/PlayerData.4242-17.tmp",
+                                "content/files/ab12.png.99-3.tmp"};
+    // A download is named after its digest and keeps its extension, whatever that is.
+    const QStringList kept{"settings.json", "content/files/ab12.tmp", "notes.1-2.tmp.txt", "content/files/cd34.png"};
+    for (const QString& name : leftovers + kept) {
+        FileSystem().Write(folder.filePath(name), "x");
+    }
+    FileSystem::RemoveLeftovers(folder.path());
+    QStringList left;
+    for (QDirIterator file(folder.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        left.append(QDir(folder.path()).relativeFilePath(file.next()));
+    }
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST(FileSystemTest, SavesAreTheOwnersAloneAndWhatIsPublishedIsReadByAnyoneWhateverTheUmask) {

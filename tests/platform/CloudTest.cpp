@@ -150,12 +150,17 @@ TEST_F(CloudTest, RemoteConfigurationKeepsItsLastGoodAnswer) {
     EXPECT_EQ(config.GetJson("discountdata"), "{}");
 }
 
-TEST_F(CloudTest, EventsAndFeedbackReachTheServer) {
+TEST_F(CloudTest, EventsAndFeedbackReachTheServerAndEventsBeforeTheSignInWaitForIt) {
+    // As an ad network that fails during the boot, before the player is signed in, has its switch recorded.
+    Locate<IAnalytics>().Record("switchAds", {{"geo_location", "DE"}});
+    driver.Advance(3);
+    EXPECT_EQ(services.Reports("analytics"), Json::array());
     SignIn();
     Locate<IAnalytics>().Record("storyStart", {{"story_id", "AB"}});
     Await(Locate<IFunctions>().CallAsPlayer("FeedbackModule/SubmitFeedbackAsync", {{"message", "Ещё!"}}));
-    driver.Settle();
-    EXPECT_EQ(services.Reports("analytics"), ParseJson(R"([{"name":"storyStart","parameters":{"story_id":"AB"}}])"));
+    driver.Advance(2);
+    EXPECT_EQ(services.Reports("analytics"), ParseJson(R"([{"name":"switchAds","parameters":{"geo_location":"DE"}},
+                                                           {"name":"storyStart","parameters":{"story_id":"AB"}}])"));
     EXPECT_EQ(services.Reports("feedback")[0]["message"], "Ещё!");
 }
 

@@ -1,9 +1,12 @@
 #include "engine/files/FileSystem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Text.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -32,6 +35,12 @@ Result Checked(Result result, const QString& path) {
 QString TemporaryFor(const QString& path) {
     static std::atomic<quint64> writes;
     return Format("{0}.{1}-{2}.tmp", path, ::getpid(), ++writes);
+}
+
+/// What TemporaryFor names, and no file of a download, which is named after its digest.
+bool IsTemporary(const QString& name) {
+    static const QRegularExpression pattern(R"(.\.\d+-\d+\.tmp$)");
+    return pattern.match(name).hasMatch();
 }
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
@@ -88,6 +97,15 @@ void FileSystem::WriteFlushed(const QString& path, QByteArrayView content, Reade
 
 void FileSystem::Move(const QString& from, const QString& to) {
     Checked(Rename(from, to), to);
+}
+
+void FileSystem::RemoveLeftovers(const QString& folder) {
+    for (QDirIterator file(folder, {"*.tmp"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        if (const QString path = file.next(); IsTemporary(file.fileName()) && !QFile::remove(path)) {
+            Log::Warning("{0}: a temporary file could not be deleted", path);
+        }
+    }
 }
 
 void FileSystem::Remove(const QString& path) {

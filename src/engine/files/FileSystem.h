@@ -27,6 +27,9 @@ public:
     void Write(const QString& path, const QByteArray& content, Readers readers = Readers::Owner);
     /// Replaces what is at `to`.
     void Move(const QString& from, const QString& to);
+    /// Deletes, in `folder` and below, the temporary files of writes that a kill or a power cut cut short. Their names
+    /// are unique, so no later write would replace them. Only while nobody else writes there.
+    static void RemoveLeftovers(const QString& folder);
     /// A file, or a folder with all it holds. What is missing is no failure.
     virtual void Remove(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "shell/app/DataFolderLock.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/FileSystem.h"
 #include "engine/json/Json.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const QString& folder) {
         ::close(file);
         Refuse(folder, StorageFault::NoSpace, qt_error_string(ENOSPC));
     }
+    // Now that nobody else writes here, what a game that was killed had half written can go.
+    Engine::FileSystem::RemoveLeftovers(folder);
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(file, folder));
 }
 

@@ -29,8 +29,8 @@ public:
     ~DataFolderLock();
     Q_DISABLE_COPY_MOVE(DataFolderLock)
 
-    /// Null when another game holds the folder. Makes the folder if need be, and raises UnwritableDataFolder when it
-    /// cannot be written or has no room left.
+    /// Null when another game holds the folder. Makes the folder if need be, removes the temporary files that a game
+    /// which was killed left there, and raises UnwritableDataFolder when it cannot be written or has no room left.
     static std::unique_ptr<DataFolderLock> Take(const QString& folder);
     /// Gives this start's arguments to the game that holds the folder, and waits for it to take them. Raises an error
     /// when it does not answer.

@@ -10,18 +10,28 @@ namespace {
 
 /// Past this much, lines are written before the frame ends.
 constexpr qsizetype MaxPendingBytes = 64 << 10;
+/// Warnings and errors written at once in one frame. A story that warns on every command of a loop has the rest
+/// written with the plain lines, or it would cost a system call a line.
+constexpr int MaxWritesAtOnce = 8;
+
+/// The log names the player's account and device, as the rest of the data folder does.
+bool OpenOwnerOnly(QFile& file) {
+    // A file of an older run keeps its mode when it is opened again.
+    QFile::remove(file.fileName());
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner);
+}
 
 } // namespace
 
 LogFile::LogFile() : _file(Path()), _olderPath(OlderPath()) {
     // An older file would belong to the run before.
     QFile::remove(_olderPath);
-    if (!_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!OpenOwnerOnly(_file)) {
         Engine::Log::Warning("Cannot write the log to {0}: {1}", Path(), _file.errorString());
         return;
     }
     _listener.emplace([this](Engine::Log::Level level, const QString& line) { Add(level, line); });
-    Engine::MainLoop::Current().OnFrameEnd.Subscribe(_owner, [this] { Flush(); });
+    Engine::MainLoop::Current().OnFrameEnd.Subscribe(_owner, [this] { EndFrame(); });
 }
 
 LogFile::~LogFile() {
@@ -42,11 +52,19 @@ void LogFile::Add(Engine::Log::Level level, const QString& line) {
     {
         const std::scoped_lock lock(_mutex);
         _pending += labels.at(static_cast<std::size_t>(level)) + line.toUtf8() + '\n';
-        if (level == Engine::Log::Level::Info && _pending.size() < MaxPendingBytes) {
+        const bool atOnce = level != Engine::Log::Level::Info && _writesAtOnce < MaxWritesAtOnce;
+        if (!atOnce && _pending.size() < MaxPendingBytes) {
             return;
         }
+        _writesAtOnce += atOnce ? 1 : 0;
     }
     Flush();
+}
+
+void LogFile::EndFrame() {
+    Flush();
+    const std::scoped_lock lock(_mutex);
+    _writesAtOnce = 0;
 }
 
 void LogFile::Flush() {
@@ -58,7 +76,7 @@ void LogFile::Flush() {
         _file.close();
         std::rename(QFile::encodeName(_file.fileName()), QFile::encodeName(_olderPath));
         _written = 0;
-        if (!_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (!OpenOwnerOnly(_file)) {
             _pending.clear();
             return;
         }

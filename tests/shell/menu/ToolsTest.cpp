@@ -9,10 +9,14 @@
 #include "shell/tools/UIFramerateCounter.h"
 #include "tests/support/UiTest.h"
 
+#include <sys/stat.h>
+
 namespace Tests {
 namespace {
 
 using namespace Shell;
+using testing::HasSubstr;
+using testing::Not;
 
 class DebugTools : public UiTest {
 protected:
@@ -40,6 +44,17 @@ TEST_F(DebugTools, PlainLinesReachTheLogFileAtTheFrameEndAndAWarningTakesThemAlo
     Engine::Log::Info("second");
     Engine::Log::Error("third");
     EXPECT_EQ(written(), "first\nsecond\nerror: third\n");
+
+    // A loop that warns on every command writes once a frame, after its first few warnings.
+    for (int warning = 1; warning <= 1000; ++warning) {
+        Engine::Log::Warning("loop {0}", warning);
+    }
+    EXPECT_THAT(written().toStdString(), HasSubstr("warning: loop 1\n"));
+    EXPECT_THAT(written().toStdString(), Not(HasSubstr("warning: loop 1000\n")));
+    Engine::MainLoop::Current().Step(1.0 / 32);
+    EXPECT_TRUE(written().endsWith("warning: loop 1000\n"));
+    Engine::Log::Warning("next frame");
+    EXPECT_TRUE(written().endsWith("warning: next frame\n"));
 }
 
 TEST_F(DebugTools, TheLogFileRollsOverAndKeepsOneOlderFile) {
@@ -61,6 +76,24 @@ TEST_F(DebugTools, TheLogFileRollsOverAndKeepsOneOlderFile) {
     const int firstNewer = newer.left(newer.indexOf(' ')).toInt();
     EXPECT_TRUE(older.endsWith(Engine::Format("\n{0} {1}\n", firstNewer - 1, line).toUtf8()));
     EXPECT_EQ(QDir(Engine::Runtime::Current().DataFolder()).entryList({"logs*"}, QDir::Files).size(), 2);
+}
+
+TEST_F(DebugTools, OnlyThePlayerReadsTheLogWhateverTheUmaskAndAnOlderFile) {
+    // An older run's file that anyone could read, as one was once written.
+    Engine::FileSystem::Current()->Write(LogFile::Path(), "older\n", Engine::FileSystem::Readers::Everyone);
+    const mode_t before = ::umask(022);
+    {
+        const LogFile file;
+        while (!QFile::exists(LogFile::OlderPath())) {
+            Engine::Log::Warning("{0}", QString(1000, 'x'));
+        }
+    }
+    ::umask(before);
+    for (const QString& path : {LogFile::Path(), LogFile::OlderPath()}) {
+        struct stat status{};
+        ASSERT_EQ(::stat(QFile::encodeName(path), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600) << path.toStdString();
+    }
 }
 
 TEST_F(DebugTools, TheConsoleOutlivesTheBootSceneAndShowsTheLog) {
