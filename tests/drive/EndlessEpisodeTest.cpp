@@ -14,21 +14,20 @@
 
 namespace {
 
-/// The first episode of The Amber Beacon as a hostile or careless server could offer it: one block adds to a stat
-/// without end, and another calls itself, and neither ever waits.
+/// The first episode of The Amber Beacon as a hostile or careless server could offer it: a block that jumps back to its
+/// own label, adds to a stat and calls another on the way, and never waits.
 constexpr auto EndlessEpisodeText = R"({
     "variables": [{"key": "Courage", "type": "Integer", "value": 0}, {"key": "Rounds", "type": "Integer", "value": 0}],
     "blocks": [
         {"id": 1, "name": "Start", "handler": {"type": "GameStarted"}, "commands": [
             {"id": 2, "command": "StartOrLoad", "targetBlock": "Stats"}]},
         {"id": 3, "name": "Stats", "commands": [
-            {"id": 4, "command": "Call", "targetBlock": "Echo", "callMode": "Continue"},
-            {"id": 5, "command": "Label", "key": "Again"},
-            {"id": 6, "command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 1},
+            {"id": 4, "command": "Label", "key": "Again"},
+            {"id": 5, "command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 1},
+            {"id": 6, "command": "Call", "targetBlock": "Echo", "callMode": "WaitUntilFinished"},
             {"id": 7, "command": "Jump", "targetLabel": "Again"}]},
         {"id": 8, "name": "Echo", "commands": [
-            {"id": 9, "command": "SetVariable", "variable": "Rounds", "setOperator": "Add", "value": 1, "hide": true},
-            {"id": 10, "command": "Call", "targetBlock": "Echo"}]}]})";
+            {"id": 9, "command": "SetVariable", "variable": "Rounds", "setOperator": "Add", "value": 1, "hide": true}]}]})";
 
 constexpr auto Episode = "AB/Android/AB_1_1.json";
 
