@@ -124,6 +124,24 @@ TEST_F(DBProcessorTest, AnOvertakenRetryIsNotSentAndReportsTheNewerWrite) {
     EXPECT_EQ(InFile("ann/key", "coins"), 4);
 }
 
+TEST_F(DBProcessorTest, WritesThatComeFasterThanTheServerAnswersSendTheLastOfEachKey) {
+    std::vector<Engine::Future<bool>> writes;
+    for (int coins = 1; coins <= 1000; ++coins) {
+        writes.push_back(DBProcessor::SetData("key", Record(coins, Noon)));
+        if (coins == 500) {
+            writes.push_back(DBProcessor::SetData("other", Record(7, Noon)));
+        }
+    }
+    for (const auto& write : writes) {
+        EXPECT_TRUE(Await(write));
+    }
+    // The waiting write keeps the place of the first that it replaced.
+    EXPECT_THAT(server.writesLanded, ElementsAre("key", "key", "other"));
+    EXPECT_EQ(OnServer("ann/key", "coins"), 1000);
+    EXPECT_EQ(InFile("ann/key", "coins"), 1000);
+    EXPECT_EQ(OnServer("ann/other", "coins"), 7);
+}
+
 TEST_F(DBProcessorTest, AnAccountSwitchMovesTheLocalCopyAndSilencesTheOldBackEnd) {
     std::vector<bool> reports;
     DBProcessor::OnReconnect().Subscribe(owner, [&](bool isConnected) { reports.push_back(isConnected); });

@@ -38,6 +38,18 @@ private:
     int _callsLeft;
 };
 
+/// Counts the files that are put in place.
+class CountingFileSystem : public Engine::FileSystem {
+public:
+    std::map<QString, int> renamed;
+
+private:
+    int Rename(const QString& from, const QString& to) override {
+        ++renamed[QFileInfo(to).fileName()];
+        return FileSystem::Rename(from, to);
+    }
+};
+
 class LocalFilesTest : public EngineTest {
 protected:
     std::shared_ptr<PlayerData> ReadPlayer(LocalDatabaseService& from) {
@@ -153,6 +165,40 @@ TEST_F(LocalFilesTest, OperationsReachTheDiskInCallOrder) {
     LocalFileHelper::DeleteFileAsync("a/b/value.json");
     EXPECT_FALSE(LocalFileHelper::FileExists("a/b/value.json"));
     EXPECT_EQ(Await(afterSaves), 20);
+}
+
+TEST_F(LocalFilesTest, ARecordSavedAThousandTimesAFrameIsWrittenOnceOrTwiceAndReadAsItsLast) {
+    const auto counting = std::make_shared<CountingFileSystem>();
+    Engine::FileSystem::Current() = counting;
+    std::vector<Engine::Future<bool>> saves;
+    for (int coins = 1; coins <= 1000; ++coins) {
+        saves.push_back(owner.Start(database.SetData("PlayerData", Engine::Format(R"({{"coins":{0}}})", coins), 3)));
+        if (coins == 500) {
+            owner.Start(database.SetData("StoryData/AB", "{}", 3));
+        }
+    }
+    EXPECT_EQ(ReadPlayer(database)->coins, 1000);
+    for (const auto& save : saves) {
+        EXPECT_TRUE(Await(save));
+    }
+    EXPECT_EQ(counting->renamed["PlayerData.json"], 2);
+    EXPECT_EQ(counting->renamed["AB.json"], 1);
+
+    // A delete in between parts the saves before it from those after.
+    const QString episode = "EpisodeData/AB/0/0/1";
+    for (const bool savedAgain : {false, true}) {
+        owner.Start(database.SetData(episode, R"({"coins":1})", 3));
+        owner.Start(database.SetData(episode, R"({"coins":2})", 3));
+        const auto deleted = owner.Start(database.DeleteData("AB/0/0/", 0, false));
+        if (savedAgain) {
+            owner.Start(database.SetData(episode, R"({"coins":3})", 3));
+        }
+        Await(deleted);
+        driver.Step(2);
+        const auto raw = Await(database.GetRaw(episode));
+        const int coins = raw.json.isEmpty() ? 0 : Engine::Member(Engine::ParseJson(raw.json), "coins").get<int>();
+        EXPECT_EQ(coins, savedAgain ? 3 : 0) << savedAgain;
+    }
 }
 
 TEST_F(LocalFilesTest, TheLegacyFolderServesOnlyTypedLoadsOfMissingFiles) {

@@ -16,7 +16,8 @@ struct Measurement {
 const Measurement measurements[] = {{"engine", Bench::MeasureStoryEngine},
                                     {"reading", Bench::MeasureReading},
                                     {"trips", Bench::MeasureTrips},
-                                    {"launch", Bench::MeasureLaunch}};
+                                    {"launch", Bench::MeasureLaunch},
+                                    {"json", Bench::MeasureJson}};
 
 struct Figure {
     const char* key;
@@ -29,7 +30,7 @@ struct Figure {
 void Measure(const QString& name, int argc, char** argv) {
     const auto found = std::ranges::find(measurements, name, &Measurement::name);
     if (found == std::end(measurements)) {
-        throw Engine::Error("usage: quillmere-bench [--only engine|reading|trips|launch]");
+        throw Engine::Error("usage: quillmere-bench [--only engine|reading|trips|launch|json]");
     }
     qputenv("QSG_RENDER_LOOP", "basic");
     Shell::LogQtMessages();
@@ -60,6 +61,9 @@ void Report(const Json& measured) {
         {"load_10k_ms", "file to runnable flowchart, 10,000 lines", 50},
         {"load_100k_ms", "the same for 100,000 lines", 12 * measured.at("load_10k_ms").get<double>()},
         {"save_main_loop_ms", "main-loop time of one episode save", 1},
+        {"json_10k_ms", "an object of 10,000 members, read from text", 20},
+        {"json_100k_ms", "the same for 100,000 members", 12 * measured.at("json_10k_ms").get<double>()},
+        {"put_limit_ms", "the services' answer to a PUT of their largest body", 500},
         {"growth_mb", "memory gained over 50 trips to an episode and back", 5}};
 
     Json summary;

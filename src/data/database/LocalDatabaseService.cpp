@@ -1,8 +1,10 @@
 #include "data/database/LocalDatabaseService.h"
 
 #include "data/database/Retry.h"
+#include "data/database/WriteQueue.h"
 #include "data/storage/LocalFileHelper.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
 #include "engine/time/DateTime.h"
 
@@ -18,6 +20,32 @@ namespace Log = Engine::Log;
 
 constexpr int UsualRetries = 3;
 
+/// Shared by every back-end of the files, since two may hold the same user's.
+struct LocalWrites {
+    WriteQueue queue{WriteQueue::Patience::UntilTheFrameEnds};
+};
+
+WriteQueue& Queue() {
+    return Engine::AppState<LocalWrites>().queue;
+}
+
+/// For a read of the file: it then comes after the writes of it that were started before.
+Task<> AfterWritesOf(QString relativePath) {
+    co_await Queue().AfterWrites([relativePath](const QString& file) { return file == relativePath; },
+                                 WriteQueue::Until::Started);
+}
+
+/// Runs a delete or a move of what lies below the folder in its turn among the writes.
+template <class Job>
+auto InTurnBelow(const QString& relativeFolder, Job job) -> Task<decltype(job())> {
+    const auto done = std::make_shared<std::optional<decltype(job())>>();
+    co_await Queue().Barrier(relativeFolder, [done, job]() -> Task<std::optional<bool>> {
+        *done = co_await Engine::OnWorker(job);
+        co_return true;
+    });
+    co_return std::move(done->value());
+}
+
 QString FolderOf(const QString& userID) {
     const bool hasSeparator = userID.contains('/') || userID.contains('\\') || userID.contains(QChar::Null);
     if (userID.isEmpty() || userID == "." || userID == ".." || hasSeparator) {
@@ -31,12 +59,14 @@ Engine::Future<bool> Exists(const QString& relativePath) {
 }
 
 /// Keeps what may still be rescued: the file may only have been written with other keys.
-Engine::Future<> SetAside(const QString& relativePath) {
-    return Engine::OnWorker([path = LocalFileHelper::GetFullPath(relativePath), files = FileSystem::Current()] {
-        if (QFileInfo(path).isFile()) {
-            files->Move(path, path + ".damaged");
-        }
-    });
+Task<bool> SetAside(QString relativePath) {
+    return InTurnBelow(relativePath,
+                       [path = LocalFileHelper::GetFullPath(relativePath), files = FileSystem::Current()] {
+                           if (QFileInfo(path).isFile()) {
+                               files->Move(path, path + ".damaged");
+                           }
+                           return true;
+                       });
 }
 
 /// Rewrites every text that is a date with a time in the round-trip form.
@@ -52,6 +82,12 @@ void NormalizeTimes(Engine::Json& json) {
             json = time->ToRoundTrip();
         }
     }
+}
+
+Task<std::optional<bool>> WriteSecureFile(QString relativePath, QString json) {
+    Engine::Json document = Engine::ParseJson(json);
+    NormalizeTimes(document);
+    co_return co_await LocalFileHelper::SaveToSecureJsonAsync(relativePath, document);
 }
 
 /// Deletes the entries of a folder that are named by a number from `startKey` on, and counts them.
@@ -137,6 +173,7 @@ Task<std::shared_ptr<SaveData>> LocalDatabaseService::TryGetOrCreate(QString pat
 Task<RawRead> LocalDatabaseService::GetRaw(QString path) {
     try {
         const QString file = GetFilePath(path);
+        co_await AfterWritesOf(file);
         if (!co_await Exists(file)) {
             Log::Info("[LocalDB] GetRaw: file not found at {0}", path);
             co_return {};
@@ -195,9 +232,10 @@ Task<bool> LocalDatabaseService::SetRaw(QString path, QString json) {
 
 Task<> LocalDatabaseService::DeleteData(QString path, int startKey, bool isSeasonLevel) {
     try {
-        const QString folder = LocalFileHelper::GetFullPath(FolderOf(_userID) + "/EpisodeData/" + path);
-        const auto count = co_await Engine::OnWorker(
-            [=, files = FileSystem::Current()] { return DeleteNumbered(*files, folder, startKey); });
+        const QString relativeFolder = FolderOf(_userID) + "/EpisodeData/" + path;
+        const QString folder = LocalFileHelper::GetFullPath(relativeFolder);
+        const auto count = co_await InTurnBelow(
+            relativeFolder, [=, files = FileSystem::Current()] { return DeleteNumbered(*files, folder, startKey); });
         if (count) {
             Log::Info("[LocalDB] Deleted {0} {1} files for {2}", *count, isSeasonLevel ? "season" : "episode", path);
         }
@@ -228,6 +266,7 @@ Task<std::shared_ptr<SaveData>> LocalDatabaseService::Load(QString path, RecordF
         loaded = record;
         Log::Info("[LocalDB] Data loaded from {0}", path);
     };
+    co_await AfterWritesOf(GetFilePath(path));
     // A record that the device would not give back may be whole: it is neither set aside nor replaced.
     if (!co_await LocalFileHelper::Load(GetFilePath(path), LocalFileHelper::Kind::Secure,
                                         LocalFileHelper::Legacy::Ignore, read)) {
@@ -237,9 +276,7 @@ Task<std::shared_ptr<SaveData>> LocalDatabaseService::Load(QString path, RecordF
 }
 
 Engine::Future<bool> LocalDatabaseService::Store(const QString& path, const QString& json) const {
-    Engine::Json document = Engine::ParseJson(json);
-    NormalizeTimes(document);
-    return LocalFileHelper::SaveToSecureJsonAsync(GetFilePath(path), document);
+    return Queue().Write(GetFilePath(path), [file = GetFilePath(path), json] { return WriteSecureFile(file, json); });
 }
 
 } // namespace Data

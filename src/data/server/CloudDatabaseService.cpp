@@ -184,7 +184,8 @@ void CloudDatabaseService::Dispose() {
 }
 
 Task<Json> CloudDatabaseService::ReadNode(QString node) {
-    return _database.Get(std::move(node));
+    co_await AfterWritesOf(node);
+    co_return co_await _database.Get(std::move(node));
 }
 
 Task<> CloudDatabaseService::WriteNode(QString node, Json value) {

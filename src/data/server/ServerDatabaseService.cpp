@@ -60,6 +60,13 @@ Engine::Future<bool> ServerDatabaseService::WriteOnce(const QString& path, const
     return _writer.Write(path, 0, {.attempt = [=, this] { return TryWrite(path, json, log); }});
 }
 
+Task<> ServerDatabaseService::AfterWritesOf(QString node) {
+    co_await _writer.AfterWrites([this, node](const QString& path) {
+        const QString written = NodeOf(path);
+        return written == node || written.startsWith(node + '/') || node.startsWith(written + '/');
+    });
+}
+
 Task<bool> ServerDatabaseService::TryWrite(QString path, QString json, WriteLog log) {
     try {
         const auto onItsWay = path == DataKeys::Player() ? _pushes.BeginWrite(Engine::ParseJson(json)) : nullptr;

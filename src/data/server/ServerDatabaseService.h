@@ -40,6 +40,8 @@ protected:
         std::function<void(const QString&, const char*)> failed;
     };
     Engine::Future<bool> WriteOnce(const QString& path, const QString& json, WriteLog log);
+    /// For a read of the node: it then sees the writes of the node, and of those around and below it, that wait.
+    Engine::Task<> AfterWritesOf(QString node);
 
     /// The record that was read at `path`.
     std::shared_ptr<SaveData> ToRecord(const QString& path, const Engine::Json& json, const RecordFactory& create,

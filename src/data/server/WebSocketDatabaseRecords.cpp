@@ -140,7 +140,8 @@ Task<bool> WebSocketDatabaseService::UserExists(QString userID) {
 }
 
 Task<WebSocketDatabaseService::Reply> WebSocketDatabaseService::Get(QString node) {
-    return _connection.Exchange({{"action", "get"}, {"path", node}});
+    co_await AfterWritesOf(node);
+    co_return co_await _connection.Exchange({{"action", "get"}, {"path", node}});
 }
 
 Task<Json> WebSocketDatabaseService::ReadNode(QString node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Text.h"
+#include "engine/json/OrderedObject.h"
 
 #include <QByteArray>
 
@@ -8,16 +9,20 @@
 
 template <>
 struct nlohmann::adl_serializer<QString> {
-    static void to_json(ordered_json& json, const QString& text) { json = text.toStdString(); }
-    static void from_json(const ordered_json& json, QString& text) {
-        text = QString::fromStdString(json.get_ref<const std::string&>());
+    template <class BasicJson>
+    static void to_json(BasicJson& json, const QString& text) {
+        json = text.toStdString();
+    }
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, QString& text) {
+        text = QString::fromStdString(json.template get_ref<const std::string&>());
     }
 };
 
 namespace Engine {
 
-/// A JSON document whose objects keep the order of their members.
-using Json = nlohmann::ordered_json;
+/// A JSON document whose objects keep the order of their members, and find one in constant time.
+using Json = nlohmann::basic_json<OrderedObject>;
 
 class JsonError : public Error {
 public:

@@ -107,11 +107,11 @@ private:
 class Break final : public Command {
 public:
     void Check(StoryReader& reader) override;
+    /// The End of the innermost loop around this command.
+    End* FindLoopEnd() const;
 
 private:
     void OnEnter() override;
-    /// The End of the innermost loop around this command.
-    End* FindLoopEnd() const;
 };
 
 } // namespace Narrex

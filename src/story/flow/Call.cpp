@@ -57,12 +57,13 @@ void Call::OnEnter() {
     }
 }
 
+int Call::StartIndexIn(const Block& target) const {
+    const int label = target.GetLabelIndex(_startLabel.Value());
+    return label >= 0 ? label : _startIndex;
+}
+
 bool Call::Start(Block* target, Engine::Action onComplete) const {
-    if (!target) {
-        return false;
-    }
-    const int label = target->GetLabelIndex(_startLabel.Value());
-    return target->GetFlowchart().ExecuteBlock(target, label >= 0 ? label : _startIndex, std::move(onComplete));
+    return target && target->GetFlowchart().ExecuteBlock(target, StartIndexIn(*target), std::move(onComplete));
 }
 
 void Call::CallAndWait(Block* target) {

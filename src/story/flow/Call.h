@@ -17,9 +17,14 @@ public:
     void Describe(Fields& fields) override;
     void Check(StoryReader& reader) override;
 
+    /// None when it names a block of another flowchart.
+    Block* Target() const;
+    /// Where in the target the call starts.
+    int StartIndexIn(const Block& target) const;
+    CallMode Mode() const { return _callMode; }
+
 private:
     void OnEnter() override;
-    Block* Target() const;
     bool Start(Block* target, Engine::Action onComplete = {}) const;
     void CallAndWait(Block* target);
     void WalkBack(Block* target);

@@ -19,6 +19,8 @@ public:
     void Describe(Fields& fields) override;
     void Check(StoryReader& reader) override;
 
+    const StringData& TargetLabel() const { return _targetLabel; }
+
 private:
     void Steer() override;
 

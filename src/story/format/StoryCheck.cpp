@@ -2,6 +2,7 @@
 
 #include "engine/localization/Localization.h"
 #include "story/engine/Flowchart.h"
+#include "story/format/LoopCheck.h"
 #include "story/format/StoryLoader.h"
 
 #include <QDir>
@@ -59,7 +60,13 @@ QStringList CheckStory(const QString& folder, const StoryFormat& format, const Q
             Try(findings, [&] {
                 const QString file = root.filePath(episode);
                 Flowchart flowchart(QFileInfo(file).completeBaseName(), nullptr, nullptr, nullptr);
+                const auto problems = findings.problems.size();
                 ReadEpisode(Engine::ReadJsonFile(file), file, format, story, flowchart, findings);
+                // The flow of an episode that was read only in part would be guesswork.
+                if (findings.problems.size() == problems) {
+                    StoryReader reader(file, story, findings, &flowchart);
+                    CheckLoops(flowchart, reader);
+                }
             });
         }
     });

@@ -24,13 +24,22 @@ void UICreator::OnButtonClicked() {
 
 void UICreator::LoadNotice(const QString& note, bool isFastMode) {
     if (Engine::Localization::Find(note)) {
-        _noticeFactory.Create({.StringValue = note, .Flag = isFastMode}, &Child("notices"), "InfoNoticeTemplate");
+        ShowNotice({.StringValue = note, .Flag = isFastMode}, "InfoNoticeTemplate");
     }
 }
 
 void UICreator::LoadNotice(const VariableInfo& info, SetOperator setOperator, bool isFastMode) {
     if (Engine::Localization::Find(info.description)) {
-        _noticeFactory.Create({info, setOperator, {}, isFastMode}, &Child("notices"), "StatNoticeTemplate");
+        ShowNotice({info, setOperator, {}, isFastMode}, "StatNoticeTemplate");
+    }
+}
+
+// A notice is a hint, and a story that changes a stat in a loop would else bury itself under them.
+void UICreator::ShowNotice(const NoticeData& data, const char* templateName) {
+    std::erase_if(_notices, [](const QPointer<Notice>& notice) { return !notice || !notice->IsShowing(); });
+    const bool repeats = std::ranges::any_of(_notices, [&](const auto& notice) { return notice->Says(data); });
+    if (!repeats && std::ssize(_notices) < MostNotices) {
+        _notices.emplace_back(&_noticeFactory.Create(data, &Child("notices"), templateName));
     }
 }
 

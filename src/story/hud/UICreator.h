@@ -35,9 +35,12 @@ public:
 
     void OnButtonClicked() override;
 
-    // A notice whose key has no translation is not shown.
+    // A notice whose key has no translation is not shown. Nor is one that would come faster than notices can be read:
+    // it says what a notice on show says already, or there are MostNotices on show.
     void LoadNotice(const QString& note, bool isFastMode);
     void LoadNotice(const VariableInfo& info, SetOperator setOperator, bool isFastMode);
+
+    static constexpr int MostNotices = 4;
 
 private:
     void OnCreated() override;
@@ -47,6 +50,7 @@ private:
     bool IsManual() const { return _playbackController.CurrentMode() == PlayFlowMode::ManualForward; }
     void OpenPanel();
     void RefreshAutoHide();
+    void ShowNotice(const NoticeData& data, const char* templateName);
 
     Notice::Factory& _noticeFactory;
     SetAutoClick::Factory& _setAutoClickFactory;
@@ -54,6 +58,7 @@ private:
     bool _rewindState = true;
     bool _onOneStepBackState = true;
     PopUpSlot _setAutoClick;
+    std::vector<QPointer<Notice>> _notices;
 };
 
 } // namespace Narrex

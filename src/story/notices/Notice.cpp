@@ -19,15 +19,29 @@ double DisplaySeconds(const NoticeData& data) {
     return data.StringValue.isEmpty() ? StatNoticeSeconds : std::clamp(0.05 * data.StringValue.size(), 5.0, 7.0);
 }
 
+const QString& KeyOf(const NoticeData& data) {
+    return data.StringValue.isEmpty() ? data.VariableInfo.description : data.StringValue;
+}
+
+QString CounterOf(const NoticeData& data) {
+    if (data.Operator == SetOperator::Add || data.Operator == SetOperator::Subtract) {
+        return (data.Operator == SetOperator::Add ? "+ " : "- ") + data.VariableInfo.value;
+    }
+    return {};
+}
+
 } // namespace
 
 Notice::Notice(const NoticeData& data, Flowchart& flowchart, TapDetected& tapDetected)
-    : _tapDetected(tapDetected), _icon(data.VariableInfo.icon.Url()), _displaySeconds(DisplaySeconds(data)) {
-    const QString& key = data.StringValue.isEmpty() ? data.VariableInfo.description : data.StringValue;
-    _note = flowchart.SubstituteVariables(Engine::Localization::Translate(key));
-    if (data.Operator == SetOperator::Add || data.Operator == SetOperator::Subtract) {
-        _statCounter = (data.Operator == SetOperator::Add ? "+ " : "- ") + data.VariableInfo.value;
-    }
+    : _tapDetected(tapDetected),
+      _key(KeyOf(data)),
+      _note(flowchart.SubstituteVariables(Engine::Localization::Translate(_key))),
+      _statCounter(CounterOf(data)),
+      _icon(data.VariableInfo.icon.Url()),
+      _displaySeconds(DisplaySeconds(data)) {}
+
+bool Notice::Says(const NoticeData& data) const {
+    return _key == KeyOf(data) && _statCounter == CounterOf(data);
 }
 
 void Notice::OnCreated() {
@@ -41,6 +55,7 @@ void Notice::OnCreated() {
 }
 
 void Notice::FadeAway(double seconds) {
+    _leaving = true;
     EndAll();
     Ui::UIEffects::SetAlpha(*this, 0, seconds);
 }

@@ -33,16 +33,23 @@ public:
 
     Notice(const NoticeData& data, Flowchart& flowchart, TapDetected& tapDetected);
 
+    /// Until it begins to fade away.
+    bool IsShowing() const { return !_leaving; }
+    /// Whether a notice of `data` would say the same.
+    bool Says(const NoticeData& data) const;
+
 private:
     void OnCreated() override;
     void OnDisabled() override { Destroy(); }
     void FadeAway(double seconds);
 
     TapDetected& _tapDetected;
+    QString _key;
     QString _note;
     QString _statCounter;
     QUrl _icon;
     double _displaySeconds;
+    bool _leaving = false;
 };
 
 } // namespace Narrex

@@ -4,6 +4,8 @@
 #include "story/title/EpisodeUI.h"
 #include "tests/support/StageTest.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using namespace Narrex;
@@ -144,6 +146,21 @@ TEST_F(Hud, AStatsChangeIsAnnouncedUnlessHiddenOrUndone) {
     EXPECT_FALSE(pilot.Sees("+ 7"));
     driver.Advance(3);
     EXPECT_EQ(Back(), "1");
+    EXPECT_FALSE(pilot.Sees("@notice"));
+}
+
+TEST_F(Hud, NoticesThatComeFasterThanTheyCanBeReadAreMergedOrLeftOut) {
+    Play(R"({"Main": [["Author", "1"],
+        {"command": "LoopRange", "endValue": 1000},
+        {"command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 3}, {"command": "End"},
+        {"command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 1},
+        {"command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 2},
+        {"command": "SetVariable", "variable": "Courage", "setOperator": "Subtract", "value": 3},
+        {"command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 4}, ["Author", "2"]]})");
+    Next();
+    const QStringList counters = pilot.Texts().filter(QRegularExpression("^[+-] \\d$"));
+    EXPECT_THAT(counters, ElementsAre("+ 3", "+ 1", "+ 2", "- 3"));
+    driver.Advance(5);
     EXPECT_FALSE(pilot.Sees("@notice"));
 }
 

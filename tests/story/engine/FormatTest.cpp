@@ -119,6 +119,32 @@ TEST_F(Format, EachMistakeIsOneLineThatSaysWhereAndWhatToDo) {
     }
 }
 
+TEST_F(Format, ALoopThatNeverWaitsIsRefusedAtTheCommandThatClosesIt) {
+    const std::pair<const char*, const char*> refused[]{
+        {"label L | add 1 | jump L", "M, command 1003"},
+        {"add 1 | call M Stop", "M, command 1002"},
+        {"call O Stop || O: add 1 | call M Continue", "O, command 2002"},
+        {"while N>-1 | add 1 | end", "M, command 1003"},
+        // The line is passed over whenever N stays 0.
+        {"label L | if N>0 | say Plain words. | end | jump L", "M, command 1005"},
+        {"while N<3 | if N>0 | say Plain words. | end | end", "M, command 1005"},
+    };
+    for (const auto& [script, place] : refused) {
+        Write("AB_1_1.json", Engine::ToText(Episode(QString("M: ") + script)));
+        EXPECT_THAT(Check(), ElementsAre(QString("AB_1_1.json: ") + place +
+                                         ": this loop can go round with no command that waits, and would hold up the "
+                                         "game: add a Wait, a line or a choice to it"))
+            << script;
+    }
+    for (const char* waits :
+         {"label L | say Plain words. | jump L", R"(label L | Wait {"duration": 0} | jump L)",
+          "while N<3 | if N>0 | add 1 | end | say Plain words. | end", R"(LoopRange {"endValue": 3} | add 1 | end)",
+          "label L | call O | jump L || O: say Plain words.", "call O Stop || O: jump L | label L"}) {
+        Write("AB_1_1.json", Engine::ToText(Episode(QString("M: ") + waits)));
+        EXPECT_THAT(Check(), ElementsAre()) << waits;
+    }
+}
+
 TEST_F(Format, APaidChoicesIdIsUniqueInTheWholeStory) {
     const QString episode = Engine::ToText(Episode(R"(M: Offer {"price": 0} | Offer {"price": 5})"));
     Write("AB_1_1.json", episode);
