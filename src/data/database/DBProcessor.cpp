@@ -28,6 +28,9 @@ struct Unconfirmed {
     std::uint64_t newest = 0;
     /// Whether the server has confirmed the newest write, which carries the whole record.
     bool confirmed = false;
+    /// The key stays registered while any write of it is under way, so the writes that follow the first share its
+    /// registration: a story that changes a stat in a loop would else read and write the registry's file each time.
+    std::optional<Future<>> registered;
 };
 
 struct State {
@@ -55,8 +58,8 @@ struct State {
     /// The key of each server write that is under way; for a delete, the start of its keys, up to a slash.
     QStringList pendingWrites;
     std::vector<std::shared_ptr<WriteBan>> bans;
-    /// By number, the writes that have not reached this device's disk yet; each future is done once its write has,
-    /// whatever the outcome.
+    /// By number, the writes of records other than the player's that have not reached this device's disk yet; each
+    /// future is done once its write has, whatever the outcome.
     std::map<std::uint64_t, Future<>> unkept;
     std::uint64_t lastWrite = 0;
     /// By user id and key.
@@ -147,6 +150,7 @@ struct Departure {
     QString userID;
     /// Whether the key is registered for the next login's push, which is so while the local copy is on.
     bool registers = false;
+    bool isPlayer = false;
     /// Done once the registration is on the disk.
     Future<> registered;
     /// Done once every write that was started before this one is on this device's disk.
@@ -159,6 +163,16 @@ Task<> AfterAll(std::vector<Future<>> writes) {
     }
 }
 
+/// Only the other records count: the player's own writes of one key reach the disk and the server in order anyway.
+/// The oldest record not yet on the disk is found at once, so a loop of writes costs the same for each of them.
+Task<> AfterEarlierWrites(std::uint64_t number, Future<> registered) {
+    co_await registered;
+    co_await Engine::WaitUntil([number] {
+        const auto& unkept = Current().unkept;
+        return unkept.empty() || unkept.begin()->first > number;
+    });
+}
+
 /// Until the server confirms it, a record may be newer in the local copy than on the server, and the next load would
 /// put the server's older one over it: the key waits in the registry to be pushed. It is on the disk before the record
 /// leaves, since the game can be killed at any moment after.
@@ -169,24 +183,23 @@ Task<> AfterAll(std::vector<Future<>> writes) {
 /// it whenever it is the newer one, and only a registered one reaches the server then.
 Departure Depart(const QString& path, bool toServer) {
     State& state = Current();
-    Departure departure{.number = ++state.lastWrite, .userID = state.userID};
+    Departure departure{.number = ++state.lastWrite, .userID = state.userID, .isPlayer = path == DataKeys::Player()};
     departure.registers = toServer && state.local != nullptr;
-    departure.registered = departure.registers ? SyncRegistry::Register({path}) : Engine::Ready();
-    if (path == DataKeys::Player()) {
-        std::vector<Future<>> earlier{departure.registered};
-        for (const auto& [number, kept] : state.unkept) {
-            earlier.push_back(kept);
-        }
-        departure.turn = Start(AfterAll(std::move(earlier)));
-    } else {
-        departure.turn = Engine::Ready();
-    }
+    departure.registered = Engine::Ready();
     if (toServer) {
         Unconfirmed& key = state.unconfirmed[departure.userID + '/' + path];
+        if (departure.registers) {
+            if (!key.registered) {
+                key.registered = SyncRegistry::Register({path});
+            }
+            departure.registered = *key.registered;
+        }
         ++key.writes;
         key.newest = departure.number;
         key.confirmed = false;
     }
+    departure.turn =
+        departure.isPlayer ? Start(AfterEarlierWrites(departure.number, departure.registered)) : Engine::Ready();
     return departure;
 }
 
@@ -204,6 +217,9 @@ Task<> Keep(std::uint64_t number, std::vector<Future<>> steps, Engine::Completio
 
 /// Counts the write as on this device's disk once its steps are done.
 void KeepAfter(const Departure& departure, std::vector<Future<>> steps) {
+    if (departure.isPlayer) {
+        return;
+    }
     const Engine::CompletionSource<> kept;
     Current().unkept.emplace(departure.number, kept.GetFuture());
     Start(Keep(departure.number, std::move(steps), kept));
