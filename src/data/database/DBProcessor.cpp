@@ -28,6 +28,9 @@ struct Unconfirmed {
     std::uint64_t newest = 0;
     /// Whether the server has confirmed the newest write, which carries the whole record.
     bool confirmed = false;
+    /// The key stays registered while any of its writes is under way, so the first one's registration serves them all:
+    /// a loop that writes a record on every turn does not read the registry each time.
+    std::optional<Future<>> registered;
 };
 
 struct State {
@@ -171,13 +174,24 @@ Departure Depart(const QString& path, bool toServer) {
     State& state = Current();
     Departure departure{.number = ++state.lastWrite, .userID = state.userID};
     departure.registers = toServer && state.local != nullptr;
-    departure.registered = departure.registers ? SyncRegistry::Register({path}) : Engine::Ready();
+    departure.registered = Engine::Ready();
+    if (toServer) {
+        Unconfirmed& key = state.unconfirmed[departure.userID + '/' + path];
+        if (departure.registers) {
+            if (!key.registered) {
+                key.registered = SyncRegistry::Register({path});
+            }
+            departure.registered = *key.registered;
+        }
+    }
     if (path == DataKeys::Player()) {
         std::vector<Future<>> earlier{departure.registered};
         for (const auto& [number, kept] : state.unkept) {
             earlier.push_back(kept);
         }
         departure.turn = Start(AfterAll(std::move(earlier)));
+        // This write is kept only after all of those, so the next one of the record need wait for it alone.
+        state.unkept.clear();
     } else {
         departure.turn = Engine::Ready();
     }
@@ -205,6 +219,7 @@ Task<> Keep(std::uint64_t number, std::vector<Future<>> steps, Engine::Completio
 /// Counts the write as on this device's disk once its steps are done.
 void KeepAfter(const Departure& departure, std::vector<Future<>> steps) {
     const Engine::CompletionSource<> kept;
+    steps.push_back(departure.turn);
     Current().unkept.emplace(departure.number, kept.GetFuture());
     Start(Keep(departure.number, std::move(steps), kept));
 }
