@@ -3,6 +3,7 @@
 #include "data/server/CloudDatabaseService.h"
 #include "data/server/HttpStreamingDatabaseService.h"
 #include "data/server/QueuedWebSocketDatabaseService.h"
+#include "engine/files/FileSystem.h"
 #include "engine/files/Preferences.h"
 #include "platform/device/DeviceIDManager.h"
 #include "tests/support/CannedServer.h"
@@ -262,6 +263,30 @@ TEST_P(ServerBackEndTest, TheEchoOfAnOlderWriteNeverTurnsTheBalanceBack) {
     services.WriteNode(node + "/PlayerData/coins", 146);
     AwaitPushes();
     EXPECT_THAT(balances, ElementsAre(148, 146, 143, 148, 146));
+}
+
+/// A disk that takes its time to put each file in place.
+class SlowDisk final : public Engine::FileSystem {
+    int Rename(const QString& from, const QString& to) override {
+        QThread::msleep(150);
+        return FileSystem::Rename(from, to);
+    }
+};
+
+TEST_P(ServerBackEndTest, APushThatComesWhileASpendWaitsForTheDiskDoesNotUndoIt) {
+    Listen();
+    Engine::FileSystem::Current() = std::make_shared<SlowDisk>();
+    ASSERT_TRUE(Currency().TrySpendCoinsInstant(10));
+    // Another device's write, which ours, still on its way, overwrites.
+    services.WriteNode(node + "/PlayerData/coins", 160);
+    AwaitPushes();
+    EXPECT_EQ(Currency().Coins(), 139);
+
+    Await(DBProcessor::FinishWrites());
+    AwaitPushes();
+    EXPECT_EQ(Currency().Coins(), 139);
+    EXPECT_EQ(services.ReadNode(node + "/PlayerData/coins"), 139);
+    EXPECT_EQ(ParseJson(Await(DBProcessor::GetLocalRaw("PlayerData")).json)["coins"], 139);
 }
 
 TEST_P(ServerBackEndTest, ReconnectsWithoutUndoingWhatWasSpentMeanwhile) {

@@ -285,6 +285,26 @@ TEST_F(DBProcessorTest, OfflineRecordsArePushedUnlessTheServersAreAsNew) {
     EXPECT_FALSE(LocalFileHelper::FileExists(SyncRegistry::FILE_NAME));
 }
 
+TEST_F(DBProcessorTest, ThePlayersRecordKeptOfflineReachesTheServerAtTheNextLogin) {
+    Put("PlayerData", Noon, Noon);
+    DBProcessor::EnableLocalSave(false);
+    DBProcessor::SetLocalUserID("ann");
+    EXPECT_TRUE(Await(DBProcessor::SetData("PlayerData", Record(3, TickLater))));
+
+    Restart();
+    GoOnline();
+    const auto read = Await(DBProcessor::GetData<PlayerData>("PlayerData"));
+    ASSERT_EQ(read.source, DataSource::Local);
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_EQ(OnServer("ann/PlayerData", "coins"), 3);
+    EXPECT_FALSE(LocalFileHelper::FileExists(SyncRegistry::FILE_NAME));
+
+    // As new on both sides: nothing to push.
+    Await(DBProcessor::GetData<PlayerData>("PlayerData"));
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_THAT(server.writesLanded, ElementsAre("PlayerData"));
+}
+
 TEST_F(DBProcessorTest, AKeyStaysRegisteredUntilItsPushSucceeds) {
     Put("first", Noon, nullptr);
     Put("second", Noon, nullptr);

@@ -441,6 +441,10 @@ bool DBProcessor::HasPendingWrites() {
     return !Current().pendingWrites.isEmpty();
 }
 
+bool DBProcessor::IsSending(const QString& path) {
+    return Current().unconfirmed.contains(Current().userID + '/' + path);
+}
+
 Future<> DBProcessor::FinishWrites(double seconds) {
     return Start(WaitForWrites(seconds));
 }

@@ -94,6 +94,8 @@ public:
     static void RefuseWrites(Engine::Owner& owner, Records which);
 
     static bool HasPendingWrites();
+    /// Whether a write of the record to the server has not been answered yet, including one that waits to leave.
+    static bool IsSending(const QString& path);
     /// For the way out: done when the writes under way are, or after `seconds` of unscaled time.
     static Engine::Future<> FinishWrites(double seconds = 2);
 

@@ -14,6 +14,9 @@ Task<SourcedRead<SaveData>> Reconciler::GetData(QString path, RecordFactory crea
     }
     if (local) {
         if (const auto newer = co_await FindNewerLocal(path, createDefaultData, record)) {
+            // The game goes on with the local record, so it is pushed with the next sync: until then, another
+            // device would be given the older one.
+            co_await SyncRegistry::Register({path});
             co_return {newer, true, DataSource::Local};
         }
         co_await CopyToLocal(path, *record);
