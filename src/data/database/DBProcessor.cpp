@@ -9,6 +9,8 @@
 
 #include <QScopeGuard>
 
+#include <set>
+
 namespace Data {
 namespace {
 
@@ -58,9 +60,9 @@ struct State {
     /// The key of each server write that is under way; for a delete, the start of its keys, up to a slash.
     QStringList pendingWrites;
     std::vector<std::shared_ptr<WriteBan>> bans;
-    /// By number, the writes of records other than the player's that have not reached this device's disk yet; each
-    /// future is done once its write has, whatever the outcome.
-    std::map<std::uint64_t, Future<>> unkept;
+    /// The numbers of the writes of records other than the player's that have not reached this device's disk yet,
+    /// whatever their outcome will be.
+    std::set<std::uint64_t> unkept;
     std::uint64_t lastWrite = 0;
     /// By user id and key.
     std::map<QString, Unconfirmed> unconfirmed;
@@ -169,7 +171,7 @@ Task<> AfterEarlierWrites(std::uint64_t number, Future<> registered) {
     co_await registered;
     co_await Engine::WaitUntil([number] {
         const auto& unkept = Current().unkept;
-        return unkept.empty() || unkept.begin()->first > number;
+        return unkept.empty() || *unkept.begin() > number;
     });
 }
 
@@ -203,7 +205,7 @@ Departure Depart(const QString& path, bool toServer) {
     return departure;
 }
 
-Task<> Keep(std::uint64_t number, std::vector<Future<>> steps, Engine::CompletionSource<> kept) {
+Task<> Keep(std::uint64_t number, std::vector<Future<>> steps) {
     try {
         co_await AfterAll(std::move(steps));
     } catch (const Engine::Cancelled&) {
@@ -212,7 +214,6 @@ Task<> Keep(std::uint64_t number, std::vector<Future<>> steps, Engine::Completio
         // The write has logged its failure, and there is nothing more to wait for.
     }
     Current().unkept.erase(number);
-    kept.SetResult();
 }
 
 /// Counts the write as on this device's disk once its steps are done.
@@ -220,9 +221,8 @@ void KeepAfter(const Departure& departure, std::vector<Future<>> steps) {
     if (departure.isPlayer) {
         return;
     }
-    const Engine::CompletionSource<> kept;
-    Current().unkept.emplace(departure.number, kept.GetFuture());
-    Start(Keep(departure.number, std::move(steps), kept));
+    Current().unkept.insert(departure.number);
+    Start(Keep(departure.number, std::move(steps)));
 }
 
 /// The key leaves the registry once the server has confirmed its newest write and no other write of it is under way.
