@@ -69,8 +69,11 @@ private:
             return _backstage.tree.Get(node);
         }
         if (action == "set") {
-            const Json& value = Engine::Member(frame, "value");
-            _backstage.tree.Set(node, value.is_string() ? Engine::ParseJson(value.get<QString>()) : value);
+            if (const Json& value = Engine::Member(frame, "value"); value.is_string()) {
+                _backstage.tree.SetText(node, QByteArray::fromStdString(value.get_ref<const std::string&>()));
+            } else {
+                _backstage.tree.Set(node, value);
+            }
         } else if (action == "delete") {
             _backstage.tree.Set(node, nullptr);
         } else if (action == "subscribe") {

@@ -41,10 +41,14 @@ Response ServeRealtimeDatabase(Backstage& backstage, const Request& request) {
     const NodePath node = gatekeeper.Reach(caller, request.path.chopped(suffix.size()));
     JsonTree& tree = backstage.tree;
 
-    if (request.method == "PUT" || request.method == "DELETE") {
-        const Json value = request.method == "PUT" ? Engine::ParseJson(request.body) : Json();
-        tree.Set(node, value);
-        return Response::Of(value);
+    // Like the hosted database, it answers a write with what was written.
+    if (request.method == "PUT") {
+        tree.SetText(node, request.body);
+        return Response::OfText(request.body);
+    }
+    if (request.method == "DELETE") {
+        tree.Set(node, nullptr);
+        return Response::Of(nullptr);
     }
     if (request.method != "GET") {
         throw Refusal(405, "Use GET, PUT or DELETE");

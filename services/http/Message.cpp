@@ -10,7 +10,11 @@ Json Request::Posted() const {
 }
 
 Response Response::Of(const Json& json, int status) {
-    return {status, {{"Content-Type", "application/json; charset=utf-8"}}, Engine::ToText(json).toUtf8()};
+    return OfText(Engine::ToUtf8(json), status);
+}
+
+Response Response::OfText(QByteArray json, int status) {
+    return {status, {{"Content-Type", "application/json; charset=utf-8"}}, std::move(json)};
 }
 
 Response Response::Of(const Refusal& refusal) {

@@ -68,6 +68,8 @@ struct Response {
     std::function<void(const Stream&)> stream;
 
     static Response Of(const Json& json, int status = 200);
+    /// A JSON text as it stands.
+    static Response OfText(QByteArray json, int status = 200);
     static Response Of(const Refusal& refusal);
 };
 

@@ -19,6 +19,7 @@ constexpr std::array Schema{
     "fingerprints (account TEXT, fingerprint TEXT, PRIMARY KEY (account, fingerprint))",
     "usedCodes (id TEXT PRIMARY KEY)",
     "playerValues (account TEXT, key TEXT, value TEXT, PRIMARY KEY (account, key))",
+    // The tree's rows, each a node as it was written; the name is from when each held one leaf.
     "leaves (path TEXT PRIMARY KEY, value TEXT)",
     "reports (kind TEXT, body TEXT)",
 };

@@ -26,8 +26,12 @@ private:
     QStringList _keys;
 };
 
-/// The players' records, as one tree that is stored leaf by leaf. Like a hosted database it has no lists: their
-/// entries are numbered children, so that an empty one vanishes, and numbered children are read back as a list.
+/// The players' records, as one tree. Like a hosted database it has no lists: their entries are numbered children,
+/// so that an empty one vanishes, and numbered children are read back as a list.
+///
+/// A row holds the value last written at its path, and no row's path begins another's: a write below a row changes
+/// that row, and a write above rows replaces them. So a body costs one row however many leaves it has. The rows of
+/// older versions hold one leaf each, which is such a tree too.
 class JsonTree {
 public:
     using Watcher = std::function<void(const Engine::Json&)>;
@@ -38,6 +42,9 @@ public:
     Engine::Json Get(const NodePath& path) const;
     /// Replaces the node; null removes it.
     void Set(const NodePath& path, const Engine::Json& value);
+    /// The same for a value given as JSON text, which a large body mostly is: when the tree keeps it as it is, it is
+    /// only checked, and not built. Raises an Engine::JsonError for what is no JSON.
+    void SetText(const NodePath& path, const QByteArray& text);
 
     /// Gives the node's value now and after each change, for as long as `context` exists.
     void Watch(const NodePath& path, QObject& context, Watcher watcher);
@@ -50,6 +57,17 @@ private:
         Engine::Json value;
     };
 
+    struct Row {
+        QString path;
+        Engine::Json value;
+    };
+
+    /// The row at the path or above it, up to `depth` keys deep.
+    std::optional<Row> RowHolding(const NodePath& path, qsizetype depth) const;
+    /// Puts the text of a value that the tree keeps as it is in place of the node; an empty one removes it.
+    void Write(const NodePath& path, const QByteArray& text);
+    /// Writes back a row that was changed inside: gone when empty, and a row for each child when too large.
+    void Rewrite(const Row& row);
     void Announce(const NodePath& changed);
 
     Database& _database;

@@ -14,6 +14,11 @@ using Engine::Json;
 using Engine::ParseJson;
 using Engine::TextOf;
 
+/// `{"k":{"k":…1}}`, with as many keys.
+QByteArray Nested(int keys) {
+    return QByteArray("{\"k\":").repeated(keys) + '1' + QByteArray("}").repeated(keys);
+}
+
 /// Speaks to the services as any program on this machine could.
 class ServicesTest : public Tests::ServicesTest {
 protected:
@@ -132,23 +137,78 @@ TEST_F(ServicesTest, ATokenIsGoodUnchangedForItsOwnPurposeAndForAnHour) {
 }
 
 TEST_F(ServicesTest, TheTreeBehavesLikeAHostedDatabase) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<QByteArray, QByteArray> cases[] = {
         {R"({"b":1,"a":{"x":"Ж","y":1.5,"z":false}})", R"({"b":1,"a":{"x":"Ж","y":1.5,"z":false}})"},
         {R"({"empty":[],"none":null,"list":[{"n":1},{"n":2}]})", R"({"list":[{"n":1},{"n":2}]})"},
         {R"({"2":"c","0":"a"})", R"(["a",null,"c"])"},
         {R"({"4000000000":1})", R"({"4000000000":1})"},
         {R"({"0":1,"01":2})", R"({"0":1,"01":2})"},
         {R"({"a":{}})", "null"},
+        {R"( {"d" : 1, "d":{"x":"\u0416"}} )", R"({"d":{"x":"Ж"}})"},
+        {R"("text")", R"("text")"},
+        {Nested(30), Nested(30)},
     };
-    services.WriteNode("users/a0", "a neighbour");
+    const QString url = NodeUrl("users/guest", DatabaseToken({"guest", "unverified"}));
+    services.WriteNode("users/guest0", "a neighbour");
     for (const auto& [written, read] : cases) {
-        services.WriteNode("users/a", ParseJson(written));
-        EXPECT_EQ(services.ReadNode("users/a"), ParseJson(read));
+        SCOPED_TRACE(written.toStdString());
+        services.WriteNode("users/guest", ParseJson(written));
+        EXPECT_EQ(services.ReadNode("users/guest"), ParseJson(read));
+        // A body that is kept as it came is only checked, the others are read in full.
+        services.WriteNode("users/guest", nullptr);
+        EXPECT_EQ(ParseJson(Send({.url = url, .method = "PUT", .body = written}).body), ParseJson(written));
+        EXPECT_EQ(services.ReadNode("users/guest"), ParseJson(read));
     }
-    services.WriteNode("users/a", 1);
-    services.WriteNode("users/a/child", 2);
-    EXPECT_THROW(services.WriteNode("users/a", ParseJson(R"({"ok":1,"not/ok":2})")), Services::Refusal);
-    EXPECT_EQ(services.ReadNode("users"), ParseJson(R"({"a0":"a neighbour","a":{"child":2}})"));
+    for (const QByteArray& refused : {QByteArray(R"({"ok":1,"not/ok":2})"), Nested(31)}) {
+        EXPECT_THROW(services.WriteNode("users/guest", ParseJson(refused)), Services::Refusal);
+        EXPECT_EQ(Send({.url = url, .method = "PUT", .body = refused}).status, 400);
+    }
+    services.WriteNode("users/guest", 1);
+    services.WriteNode("users/guest/child", 2);
+    EXPECT_EQ(services.ReadNode("users"), ParseJson(R"({"guest0":"a neighbour","guest":{"child":2}})"));
+}
+
+TEST_F(ServicesTest, AWriteInsideANodeWrittenWholeChangesOnlyItsPart) {
+    services.WriteNode("users/a0", "a neighbour");
+    services.WriteNode("users/a", ParseJson(R"({"x":{"y":1,"z":{"w":2}},"v":3})"));
+    const std::tuple<const char*, Json, const char*> steps[] = {
+        {"x/z/w", nullptr, R"({"x":{"y":1},"v":3})"},
+        {"v/u", 4, R"({"x":{"y":1},"v":{"u":4}})"},
+        {"x/y", {5, 6}, R"({"x":{"y":[5,6]},"v":{"u":4}})"},
+        {"x/y/0", nullptr, R"({"x":{"y":{"1":6}},"v":{"u":4}})"},
+        {"x/t", ParseJson(R"({"s":[]})"), R"({"x":{"y":{"1":6}},"v":{"u":4}})"},
+        {"x", nullptr, R"({"v":{"u":4}})"},
+        {"v/u", nullptr, "null"},
+    };
+    for (const auto& [path, value, after] : steps) {
+        SCOPED_TRACE(path);
+        services.WriteNode(QString("users/a/") + path, value);
+        const Json whole = ParseJson(after);
+        EXPECT_EQ(services.ReadNode("users/a"), whole);
+        const Json* part = &whole;
+        for (const QString& key : QString(path).split('/')) {
+            part = &Engine::Member(*part, key.toStdString());
+        }
+        EXPECT_EQ(services.ReadNode(QString("users/a/") + path), *part);
+    }
+    EXPECT_EQ(services.ReadNode("users"), ParseJson(R"({"a0":"a neighbour"})"));
+}
+
+TEST_F(ServicesTest, ANodeThatWritesInsideItGrowPastABodysSizeIsStillReadWhole) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    const auto put = [&](const QString& path, const QByteArray& body) {
+        EXPECT_EQ(Send({.url = NodeUrl(path, token), .method = "PUT", .body = body}).status, 200);
+    };
+    const QByteArray third = '"' + QByteArray(Services::MaxBodyBytes / 3, 'x') + '"';
+    put("users/guest", "{\"a\":" + third + ",\"b\":{\"c\":" + third + "}}");
+    put("users/guest/b/d", third);
+    put("users/guest/b/c", "1");
+    put("users/guest/e", "2");
+    const Json read = services.ReadNode("users/guest");
+    EXPECT_EQ(read.size(), 3);
+    EXPECT_EQ(Engine::ToUtf8(Engine::Member(read, "a")), third);
+    EXPECT_EQ(Engine::Member(read, "b"), Json({{"c", 1}, {"d", ParseJson(third)}}));
+    EXPECT_EQ(Engine::Member(read, "e"), 2);
 }
 
 TEST_F(ServicesTest, NoPathLeavesItsBucket) {

@@ -32,6 +32,10 @@ QString Reason(const Json::exception& error) {
     return QString::fromUtf8(error.what()).section("] ", 1).section("; last read", 0, 0);
 }
 
+std::string Compact(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 } // namespace
 
 Json ParseJson(const QByteArray& utf8) {
@@ -62,7 +66,11 @@ Json ReadJsonFile(const QString& path) {
 }
 
 QString ToText(const Json& json) {
-    return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return QString::fromStdString(Compact(json));
+}
+
+QByteArray ToUtf8(const Json& json) {
+    return QByteArray::fromStdString(Compact(json));
 }
 
 const Json& Member(const Json& json, std::string_view key) {

@@ -41,6 +41,8 @@ Json ReadJsonFile(const QString& path);
 
 /// Compact, with characters beyond ASCII as they are.
 QString ToText(const Json& json);
+/// The same text, as UTF-8.
+QByteArray ToUtf8(const Json& json);
 
 /// The member of an object; a null value when `json` is no object or has no such member.
 const Json& Member(const Json& json, std::string_view key);
