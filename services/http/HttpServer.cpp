@@ -25,6 +25,30 @@ QByteArray Head(const Response& response, const QByteArray& framing) {
 
 /// What a refused connection reads at a time, before it drops it.
 constexpr qint64 DiscardedBytesAtOnce = 64 << 10;
+/// What is looked at of a request's head; a longer one is left to the parser.
+constexpr qsizetype MaxHeadBytes = 64 << 10;
+
+/// What a request's head tells of its body.
+struct Announced {
+    /// Whether the client waits to hear that the body is welcome before it sends it, as many do for a large one.
+    bool awaitsWelcome = false;
+    qint64 length = 0;
+};
+
+Announced BodyOf(const QByteArray& head) {
+    Announced body;
+    for (const QByteArray& line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0) {
+            continue;
+        }
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed().toLower();
+        body.awaitsWelcome = body.awaitsWelcome || (name == "expect" && value == "100-continue");
+        body.length = name == "content-length" ? value.toLongLong() : body.length;
+    }
+    return body;
+}
 
 /// What the connections hold together.
 struct Budget {
@@ -33,8 +57,8 @@ struct Budget {
 };
 
 /// A refusal that closes the connection, in the services' usual error form.
-QByteArray Busy(const QString& reason) {
-    const Response response = Response::Of(Refusal(503, reason));
+QByteArray Closing(const Refusal& refusal) {
+    const Response response = Response::Of(refusal);
     return Head(response, "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close") +
            response.body;
 }
@@ -58,6 +82,8 @@ public:
     void RequestCompleted() {
         _budget->bufferedBytes -= _received;
         _received = 0;
+        _headSoFar.clear();
+        _headRead = false;
     }
 
     /// A websocket limits its own messages.
@@ -82,7 +108,7 @@ private:
         } else if (_turnedAway) {
             _head += read(bytesAvailable());
             if (_head.contains("\r\n\r\n")) {
-                Refuse("Too many connections: try again later");
+                Refuse({503, "Too many connections: try again later"});
             }
             _head = _head.right(3);
         } else {
@@ -92,19 +118,39 @@ private:
             if (_received > 2 * MaxBodyBytes) {
                 QMetaObject::invokeMethod(this, &QTcpSocket::abort, Qt::QueuedConnection);
             } else if (_budget->bufferedBytes > MaxBufferedBytes) {
-                Refuse("The services are receiving too much at once: try again later");
+                Refuse({503, "The services are receiving too much at once: try again later"});
+            } else if (!_headRead) {
+                // The server's parser takes all that has arrived after this, so what is there is new.
+                ReadHead(peek(std::min(arrived, qint64(MaxHeadBytes))));
             }
+        }
+    }
+
+    void ReadHead(const QByteArray& arrived) {
+        _headSoFar += arrived;
+        const qsizetype end = _headSoFar.indexOf("\r\n\r\n");
+        if (end < 0 && _headSoFar.size() < MaxHeadBytes) {
+            return;
+        }
+        _headRead = true;
+        const Announced body = BodyOf(_headSoFar.first(std::max(end, qsizetype(0))));
+        _headSoFar.clear();
+        // A client that waits is answered at once, so that it sends no body for nothing, nor waits for one.
+        if (body.awaitsWelcome && body.length > MaxBodyBytes) {
+            Refuse(Refusal::TooLarge());
+        } else if (body.awaitsWelcome) {
+            write("HTTP/1.1 100 Continue\r\n\r\n");
         }
     }
 
     /// What comes after the answer is read and dropped, so that the server's parser holds no more. The connection is
     /// half closed and still read for a while: a client that is sending hears the answer, and not a reset.
-    void Refuse(const QString& reason) {
+    void Refuse(const Refusal& refusal) {
         _refused = true;
         // Else each read would take in all that the system holds for us.
         setReadBufferSize(DiscardedBytesAtOnce);
         skip(bytesAvailable());
-        write(Busy(reason));
+        write(Closing(refusal));
         flush();
         ::shutdown(socketDescriptor(), SHUT_WR);
         constexpr auto Lingering = std::chrono::seconds(2);
@@ -116,7 +162,11 @@ private:
     qint64 _received = 0;
     bool _turnedAway = false;
     bool _refused = false;
+    /// The tail of what a turned away client has sent, where the end of its head is looked for.
     QByteArray _head;
+    /// The head of the request that is arriving, until its end.
+    QByteArray _headSoFar;
+    bool _headRead = false;
 };
 
 class Listener final : public QTcpServer {
@@ -221,7 +271,7 @@ Response HttpServer::Answer(const QString& service, const Request& request) cons
             throw Refusal(500, "Internal error");
         }
         if (request.body.size() > MaxBodyBytes) {
-            throw Refusal(413, "The body is too large");
+            throw Refusal::TooLarge();
         }
         if (!_handlers.contains(service)) {
             throw Refusal::NotFound();

@@ -32,6 +32,7 @@ public:
 
     static Refusal NotFound() { return {404, "Not found"}; }
     static Refusal Denied() { return {401, "Permission denied"}; }
+    static Refusal TooLarge() { return {413, "The body is too large"}; }
 
     int status;
     QString code;

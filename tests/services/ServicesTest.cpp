@@ -290,6 +290,26 @@ bool AnswersAgain(const QString& base) {
     return false;
 }
 
+TEST_F(ServicesTest, AClientThatAsksWhetherItsBodyIsWelcomeIsToldToSendIt) {
+    const QUrl url(NodeUrl("users/guest", DatabaseToken({"guest", "unverified"})));
+    const auto head = [&](qint64 length) {
+        return "PUT " + url.path(QUrl::FullyEncoded).toLatin1() + '?' + url.query(QUrl::FullyEncoded).toLatin1() +
+               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(length) +
+               "\r\nEXPECT:  100-Continue\r\n\r\n";
+    };
+    RawClient client(services.BaseUrl());
+    EXPECT_FALSE(client.Send(head(6)));
+    EXPECT_EQ(client.Answer(), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_FALSE(client.Send("\"kept\""));
+    EXPECT_TRUE(client.Answer().startsWith("HTTP/1.1 200"));
+    EXPECT_EQ(services.ReadNode("users/guest"), "kept");
+
+    // One that would be refused is not waited for.
+    RawClient large(services.BaseUrl());
+    EXPECT_FALSE(large.Send(head(Services::MaxBodyBytes + 1)));
+    EXPECT_TRUE(large.Answer().startsWith("HTTP/1.1 413"));
+}
+
 TEST_F(ServicesTest, ConnectionsPastTheLimitAreTurnedAwayWithAnError) {
     Connect();
     ASSERT_EQ(ErrorOf({{"action", "get"}, {"path", "users/nobody"}}), "Unauthorized");
