@@ -11,6 +11,9 @@ constexpr int MaxKeyLength = 256;
 /// A row that writes below it make larger than a body is split into a row for each child, so that no write costs
 /// much more than the largest body.
 constexpr qsizetype MaxRowBytes = MaxBodyBytes;
+/// Unless it has more children than this: each row costs a statement to write and to read, so a row for each member
+/// of a body's worth of small ones would make this write, and every read of the node, take seconds.
+constexpr std::size_t MaxRowsOfASplit = 1024;
 
 /// Selects the rows at and below a prefix. '0' is the character after '/'.
 constexpr auto Below = " FROM leaves WHERE path >= ? AND path < ?";
@@ -261,7 +264,7 @@ void JsonTree::Rewrite(const Row& row) {
         return;
     }
     const QByteArray text = Engine::ToUtf8(row.value);
-    if (text.size() <= MaxRowBytes || !row.value.is_object()) {
+    if (text.size() <= MaxRowBytes || !row.value.is_object() || row.value.size() > MaxRowsOfASplit) {
         _database.Run("UPDATE leaves SET value = CAST(? AS TEXT) WHERE path = ?", {text, row.path});
         return;
     }

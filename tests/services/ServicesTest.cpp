@@ -2,6 +2,7 @@
 
 #include "platform/websocket/IWebSocket.h"
 #include "services/http/Message.h"
+#include "services/store/Database.h"
 
 #include <QProcess>
 #include <QTcpSocket>
@@ -209,6 +210,26 @@ TEST_F(ServicesTest, ANodeThatWritesInsideItGrowPastABodysSizeIsStillReadWhole) 
     EXPECT_EQ(Engine::ToUtf8(Engine::Member(read, "a")), third);
     EXPECT_EQ(Engine::Member(read, "b"), Json({{"c", 1}, {"d", ParseJson(third)}}));
     EXPECT_EQ(Engine::Member(read, "e"), 2);
+}
+
+TEST_F(ServicesTest, AWideNodeThatWritesInsideItGrowPastABodysSizeStaysOneRow) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    QByteArray body = "{";
+    int members = 0;
+    while (body.size() < Services::MaxBodyBytes - 100) {
+        body += QByteArray::fromStdString(fmt::format("{}\"k{}\":{}", members ? "," : "", members, members));
+        ++members;
+    }
+    const QByteArray grown = '"' + QByteArray(200, 'x') + '"';
+    for (const auto& [path, written] : {std::pair{"users/guest/wide", body + '}'}, {"users/guest/wide/more", grown}}) {
+        EXPECT_EQ(Send({.url = NodeUrl(path, token), .method = "PUT", .body = written}).status, 200);
+    }
+    const Json read = services.ReadNode("users/guest/wide");
+    EXPECT_EQ(read.size(), members + 1);
+    EXPECT_EQ(Engine::Member(read, "more"), ParseJson(grown));
+    // A row for each of its members would cost a statement each, on this write and on every read.
+    Services::Database database(serverFolder.path());
+    EXPECT_EQ(database.Find("SELECT COUNT(*) FROM leaves WHERE path LIKE 'users/guest/%'"), "1");
 }
 
 TEST_F(ServicesTest, NoPathLeavesItsBucket) {
