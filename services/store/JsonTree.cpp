@@ -39,6 +39,12 @@ bool IsAllowed(std::string_view key, qsizetype depth) {
                                                            : NodePath::IsKey(QString::fromUtf8(key)));
 }
 
+void CheckDepth(qsizetype depth) {
+    if (depth >= MaxDepth) {
+        throw Refusal(400, "Invalid path");
+    }
+}
+
 /// `depth` is that of the node whose member the key names.
 void CheckKey(std::string_view key, qsizetype depth) {
     if (!IsAllowed(key, depth)) {
@@ -46,79 +52,128 @@ void CheckKey(std::string_view key, qsizetype depth) {
     }
 }
 
-/// Whether the tree keeps a value as it is: with no lists, nulls or empty nodes in it. Raises a Refusal, as Stored
-/// does, for what it has checked before it knows.
-bool IsKept(const Json& value, qsizetype depth) {
-    if (!value.is_structured()) {
-        return true;
-    }
-    if (!value.is_object() || value.empty()) {
-        return false;
-    }
-    for (const auto& [key, child] : value.items()) {
-        CheckKey(key, depth);
-        if (child.is_null() || !IsKept(child, depth + 1)) {
-            return false;
+/// Brings a value, in place, to the form in which a row keeps it, for a node `depth` keys deep: an object loses the
+/// members that are null or come to nothing, a list keeps those as nulls that stand for missing entries, and a node
+/// left with nothing vanishes. False when nothing is left. Raises a Refusal for a key that is not allowed, and for a
+/// node that is too deep.
+bool Normalise(Json& value, qsizetype depth) {
+    if (value.is_array()) {
+        bool filled = false;
+        for (Json& entry : value) {
+            CheckDepth(depth);
+            if (Normalise(entry, depth + 1)) {
+                filled = true;
+            } else {
+                entry = nullptr;
+            }
         }
+        return filled;
     }
-    return true;
+    if (value.is_object()) {
+        bool vanished = false;
+        for (auto& [key, child] : value.items()) {
+            CheckKey(key, depth);
+            if (!Normalise(child, depth + 1)) {
+                child = nullptr;
+                vanished = true;
+            }
+        }
+        if (vanished) {
+            erase_if(value.get_ref<Json::object_t&>(), [](const auto& member) { return member.second.is_null(); });
+        }
+        return !value.empty();
+    }
+    return !value.is_null();
 }
 
-/// A value as the tree keeps it, for a node `depth` keys deep: lists become numbered children, and nulls and empty
-/// nodes vanish. Raises a Refusal for a key that is not allowed, and for a node that is too deep.
-Json Stored(const Json& value, qsizetype depth) {
-    if (!value.is_structured()) {
-        return value;
-    }
-    Json node = Json::object();
-    for (const auto& [key, child] : value.items()) {
-        CheckKey(key, depth);
-        if (Json kept = Stored(child, depth + 1); !kept.is_null()) {
-            node[key] = std::move(kept);
-        }
-    }
-    return node.empty() ? Json() : node;
-}
-
-/// Reads a text without building it, to learn whether the tree keeps it as it is and all its keys are allowed. It
-/// stops at the first thing that needs more, for which the text is read in full, faults included.
+/// Reads a text without building it, to learn whether a row keeps it as it is, as Normalise would leave it, with all
+/// its keys allowed. It stops at the first thing that needs more, for which the text is read in full, faults included.
 class KeptText final : public nlohmann::json_sax<Json> {
 public:
-    explicit KeptText(qsizetype depth) : _depth(depth - 1) {}
+    explicit KeptText(qsizetype depth) : _depth(depth) {}
 
-    bool null() override { return false; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
+    bool null() override { return !_open.empty() && _open.back().isList && Entry(/*present*/ false); }
+    bool boolean(bool) override { return Entry(); }
+    bool number_integer(number_integer_t) override { return Entry(); }
+    bool number_unsigned(number_unsigned_t) override { return Entry(); }
+    bool number_float(number_float_t, const string_t&) override { return Entry(); }
+    bool string(string_t&) override { return Entry(); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override {
-        ++_depth;
-        _empty = true;
-        return true;
-    }
-    bool key(string_t& key) override {
-        _empty = false;
-        return IsAllowed(key, _depth);
-    }
-    bool end_object() override {
-        --_depth;
-        return !_empty;
-    }
-    bool start_array(std::size_t) override { return false; }
-    bool end_array() override { return false; }
+    bool start_object(std::size_t) override { return Open(/*isList*/ false); }
+    bool key(string_t& key) override { return IsAllowed(key, Depth()); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(/*isList*/ true); }
+    bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
-    /// Of the object being read.
+    struct Node {
+        bool isList;
+        bool filled = false;
+    };
+
+    /// Of the innermost node that is open.
+    qsizetype Depth() const { return _depth + qsizetype(_open.size()) - 1; }
+
+    /// For a value inside the innermost node: an object's keys are checked on their own.
+    bool Entry(bool present = true) {
+        if (_open.empty()) {
+            return true;
+        }
+        _open.back().filled = _open.back().filled || present;
+        return !_open.back().isList || Depth() < MaxDepth;
+    }
+
+    bool Open(bool isList) {
+        if (!Entry()) {
+            return false;
+        }
+        _open.push_back({isList});
+        return true;
+    }
+
+    bool Close() {
+        const bool filled = _open.back().filled;
+        _open.pop_back();
+        return filled;
+    }
+
     qsizetype _depth;
-    bool _empty = false;
+    std::vector<Node> _open;
 };
 
 bool IsKeptText(const QByteArray& text, qsizetype depth) {
     KeptText reader(depth);
     return Json::sax_parse(text.begin(), text.end(), &reader);
+}
+
+/// The number that a key is, written as numbers are; a list's entries are the children of those keys.
+std::optional<std::size_t> IndexOf(const std::string& key) {
+    const uint index = QByteArrayView(key).toUInt();
+    return std::to_string(index) == key ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+/// Takes the child that a key names out of a node.
+Json TakeChild(Json& node, const std::string& key) {
+    if (node.is_object()) {
+        const auto found = node.find(key);
+        return found == node.end() ? Json() : std::move(*found);
+    }
+    if (const auto index = node.is_array() ? IndexOf(key) : std::nullopt; index && *index < node.size()) {
+        return std::move(node[*index]);
+    }
+    return {};
+}
+
+/// A list as the numbered children that it stands for.
+Json Numbered(Json list) {
+    Json node = Json::object();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (!list[index].is_null()) {
+            node[std::to_string(index)] = std::move(list[index]);
+        }
+    }
+    return node;
 }
 
 /// Puts `value` at `keys` inside `node`, as Set does in the tree.
@@ -127,14 +182,27 @@ void Place(Json& node, std::span<const QString> keys, Json value) {
         node = std::move(value);
         return;
     }
-    if (!node.is_object()) {
+    const std::string key = keys.front().toStdString();
+    if (node.is_array()) {
+        // An entry of a list, or one more, is changed in place, since a list may be long.
+        if (const auto index = IndexOf(key); index && *index <= node.size()) {
+            if (*index == node.size()) {
+                node.push_back(nullptr);
+            }
+            Place(node[*index], keys.subspan(1), std::move(value));
+            if (node[*index].is_null() && std::ranges::all_of(node, &Json::is_null)) {
+                node = nullptr;
+            }
+            return;
+        }
+        node = Numbered(std::move(node));
+    } else if (!node.is_object()) {
         // A node that gains children stops being a leaf.
         if (value.is_null()) {
             return;
         }
         node = Json::object();
     }
-    const std::string key = keys.front().toStdString();
     Json& child = node[key];
     Place(child, keys.subspan(1), std::move(value));
     if (child.is_null()) {
@@ -145,16 +213,33 @@ void Place(Json& node, std::span<const QString> keys, Json value) {
     }
 }
 
-/// Turns objects whose keys are all numbers, and fill more than half of their range, into arrays.
+/// Numbered children read back as a list when they fill more than half of its range; the entries between them are
+/// null. Objects whose keys are all numbers are turned into such lists, and a row's lists are brought to them.
 void RestoreLists(Json& node) {
+    if (node.is_array()) {
+        std::size_t filled = 0;
+        std::size_t end = 0;
+        for (std::size_t index = 0; index < node.size(); ++index) {
+            if (!node[index].is_null()) {
+                RestoreLists(node[index]);
+                ++filled;
+                end = index + 1;
+            }
+        }
+        if (end < 2 * filled) {
+            node.get_ref<Json::array_t&>().resize(end);
+            return;
+        }
+        node = Numbered(std::move(node));
+    }
     if (!node.is_object()) {
         return;
     }
     bool numbered = true;
     for (const auto& [key, child] : node.items()) {
         RestoreLists(child);
-        const uint index = QByteArrayView(key).toUInt();
-        numbered = numbered && std::to_string(index) == key && index + std::size_t(1) < 2 * node.size();
+        const auto index = numbered ? IndexOf(key) : std::nullopt;
+        numbered = index && *index + 1 < 2 * node.size();
     }
     if (numbered) {
         Json list = Json::array();
@@ -192,7 +277,7 @@ Json JsonTree::Get(const NodePath& path) const {
     if (std::optional<Row> row = RowHolding(path, path.Keys().size())) {
         root = std::move(row->value);
         for (const QString& key : path.Keys().mid(row->path.count('/'))) {
-            Json child = root.is_object() ? std::move(root[key.toStdString()]) : Json();
+            Json child = TakeChild(root, key.toStdString());
             root = std::move(child);
         }
     } else {
@@ -210,12 +295,8 @@ Json JsonTree::Get(const NodePath& path) const {
     return root;
 }
 
-void JsonTree::Set(const NodePath& path, const Json& value) {
-    // A large value is most often kept as it is, and is then not copied.
-    const bool kept = IsKept(value, path.Keys().size());
-    const Json changed = kept ? Json() : Stored(value, path.Keys().size());
-    const Json& stored = kept ? value : changed;
-    Write(path, stored.is_null() ? QByteArray() : Engine::ToUtf8(stored));
+void JsonTree::Set(const NodePath& path, Json value) {
+    Write(path, Normalise(value, path.Keys().size()) ? Engine::ToUtf8(value) : QByteArray());
 }
 
 void JsonTree::SetText(const NodePath& path, const QByteArray& text) {
@@ -264,13 +345,15 @@ void JsonTree::Rewrite(const Row& row) {
         return;
     }
     const QByteArray text = Engine::ToUtf8(row.value);
-    if (text.size() <= MaxRowBytes || !row.value.is_object() || row.value.size() > MaxRowsOfASplit) {
+    if (text.size() <= MaxRowBytes || !row.value.is_structured() || row.value.size() > MaxRowsOfASplit) {
         _database.Run("UPDATE leaves SET value = CAST(? AS TEXT) WHERE path = ?", {text, row.path});
         return;
     }
     QList<QVariantList> children;
     for (const auto& [key, child] : row.value.items()) {
-        children.append({QString(row.path + QString::fromStdString(key) + '/'), Engine::ToUtf8(child)});
+        if (!child.is_null()) {
+            children.append({QString(row.path + QString::fromStdString(key) + '/'), Engine::ToUtf8(child)});
+        }
     }
     _database.Run("DELETE FROM leaves WHERE path = ?", {row.path});
     _database.RunEach(Insert, children);

@@ -41,7 +41,7 @@ public:
     /// Null when there is no such node.
     Engine::Json Get(const NodePath& path) const;
     /// Replaces the node; null removes it.
-    void Set(const NodePath& path, const Engine::Json& value);
+    void Set(const NodePath& path, Engine::Json value);
     /// The same for a value given as JSON text, which a large body mostly is: when the tree keeps it as it is, it is
     /// only checked, and not built. Raises an Engine::JsonError for what is no JSON.
     void SetText(const NodePath& path, const QByteArray& text);

@@ -65,6 +65,21 @@ TEST(Json, MembersKeepTheirPlacesThroughEveryChange) {
         EXPECT_EQ(Member(copy, "m2"), 2) << members;
         EXPECT_FALSE(copy.contains(fmt::format("m{}", members - 1))) << members;
         EXPECT_EQ(copy, object);
+
+        // Many at once, in one pass: the even numbers.
+        const auto isEven = [](const auto& member) {
+            return member.second.is_number() && member.second.template get<int>() % 2 == 0;
+        };
+        const auto before = expected.size();
+        std::erase_if(expected, [](const std::string& key) {
+            const int at = std::stoi(key.substr(1));
+            return at >= 2 && at % 2 == 0;
+        });
+        EXPECT_EQ(erase_if(object.get_ref<Json::object_t&>(), isEven), before - expected.size()) << members;
+        EXPECT_EQ(KeysOf(object), expected) << members;
+        EXPECT_EQ(Member(object, "m1"), "again") << members;
+        EXPECT_FALSE(object.contains("m2")) << members;
+        EXPECT_EQ(Member(object, "m3"), members > 4 ? Json(3) : Json()) << members;
     }
 }
 

@@ -16,8 +16,8 @@ using Engine::ParseJson;
 using Engine::TextOf;
 
 /// `{"k":{"k":…1}}`, with as many keys.
-QByteArray Nested(int keys) {
-    return QByteArray("{\"k\":").repeated(keys) + '1' + QByteArray("}").repeated(keys);
+QByteArray Nested(int keys, const QByteArray& inside = "1") {
+    return QByteArray("{\"k\":").repeated(keys) + inside + QByteArray("}").repeated(keys);
 }
 
 /// Speaks to the services as any program on this machine could.
@@ -148,6 +148,13 @@ TEST_F(ServicesTest, TheTreeBehavesLikeAHostedDatabase) {
         {R"( {"d" : 1, "d":{"x":"\u0416"}} )", R"({"d":{"x":"Ж"}})"},
         {R"("text")", R"("text")"},
         {Nested(30), Nested(30)},
+        {"[1,null,3]", "[1,null,3]"},
+        {"[null,null,3]", R"({"2":3})"},
+        {R"([1,{},[null],2,null,null])", R"({"0":1,"3":2})"},
+        {R"([1,{},3,null])", "[1,null,3]"},
+        {R"({"a":[null,{}],"b":[]})", "null"},
+        {R"([[1],{"0":2},{"1":3}])", R"([[1],[2],{"1":3}])"},
+        {Nested(29, "[1]"), Nested(29, "[1]")},
     };
     const QString url = NodeUrl("users/guest", DatabaseToken({"guest", "unverified"}));
     services.WriteNode("users/guest0", "a neighbour");
@@ -160,7 +167,7 @@ TEST_F(ServicesTest, TheTreeBehavesLikeAHostedDatabase) {
         EXPECT_EQ(ParseJson(Send({.url = url, .method = "PUT", .body = written}).body), ParseJson(written));
         EXPECT_EQ(services.ReadNode("users/guest"), ParseJson(read));
     }
-    for (const QByteArray& refused : {QByteArray(R"({"ok":1,"not/ok":2})"), Nested(31)}) {
+    for (const QByteArray& refused : {QByteArray(R"({"ok":1,"not/ok":2})"), Nested(31), Nested(30, "[1]")}) {
         EXPECT_THROW(services.WriteNode("users/guest", ParseJson(refused)), Services::Refusal);
         EXPECT_EQ(Send({.url = url, .method = "PUT", .body = refused}).status, 400);
     }
@@ -176,21 +183,27 @@ TEST_F(ServicesTest, AWriteInsideANodeWrittenWholeChangesOnlyItsPart) {
         {"x/z/w", nullptr, R"({"x":{"y":1},"v":3})"},
         {"v/u", 4, R"({"x":{"y":1},"v":{"u":4}})"},
         {"x/y", {5, 6}, R"({"x":{"y":[5,6]},"v":{"u":4}})"},
+        {"x/y/2", 7, R"({"x":{"y":[5,6,7]},"v":{"u":4}})"},
+        {"x/y/2", nullptr, R"({"x":{"y":[5,6]},"v":{"u":4}})"},
         {"x/y/0", nullptr, R"({"x":{"y":{"1":6}},"v":{"u":4}})"},
         {"x/t", ParseJson(R"({"s":[]})"), R"({"x":{"y":{"1":6}},"v":{"u":4}})"},
         {"x", nullptr, R"({"v":{"u":4}})"},
         {"v/u", nullptr, "null"},
     };
+    // A list in the node is read as its numbered children.
+    services.WriteNode("users/a/l", ParseJson(R"([1,[2,3]])"));
+    EXPECT_EQ(services.ReadNode("users/a/l/1/0"), 2);
+    for (const char* missing : {"users/a/l/01", "users/a/l/2", "users/a/l/1/0/x"}) {
+        EXPECT_EQ(services.ReadNode(missing), Json()) << missing;
+    }
+    services.WriteNode("users/a/l", nullptr);
     for (const auto& [path, value, after] : steps) {
         SCOPED_TRACE(path);
         services.WriteNode(QString("users/a/") + path, value);
         const Json whole = ParseJson(after);
         EXPECT_EQ(services.ReadNode("users/a"), whole);
-        const Json* part = &whole;
-        for (const QString& key : QString(path).split('/')) {
-            part = &Engine::Member(*part, key.toStdString());
-        }
-        EXPECT_EQ(services.ReadNode(QString("users/a/") + path), *part);
+        const Json::json_pointer part(std::string("/") + path);
+        EXPECT_EQ(services.ReadNode(QString("users/a/") + path), whole.contains(part) ? whole.at(part) : Json());
     }
     EXPECT_EQ(services.ReadNode("users"), ParseJson(R"({"a0":"a neighbour"})"));
 }

@@ -59,21 +59,23 @@ public:
     /// A key that is there already keeps its place and its value: a parser then overwrites it, so the last wins.
     template <class K, class... Value>
     std::pair<iterator, bool> emplace(K&& key, Value&&... value) {
-        if (const std::size_t found = IndexOf(key); found != Missing) {
-            return {begin() + static_cast<difference_type>(found), false};
+        const Search search = Find(key);
+        if (search.found != Missing) {
+            return {begin() + static_cast<difference_type>(search.found), false};
         }
         _members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
                               std::forward_as_tuple(std::forward<Value>(value)...));
-        Indexed(_members.size() - 1);
+        Indexed(search);
         return {std::prev(end()), true};
     }
 
     std::pair<iterator, bool> insert(const value_type& member) {
-        if (const std::size_t found = IndexOf(member.first); found != Missing) {
-            return {begin() + static_cast<difference_type>(found), false};
+        const Search search = Find(member.first);
+        if (search.found != Missing) {
+            return {begin() + static_cast<difference_type>(search.found), false};
         }
         _members.push_back(member);
-        Indexed(_members.size() - 1);
+        Indexed(search);
         return {std::prev(end()), true};
     }
     std::pair<iterator, bool> insert(value_type&& member) { return emplace(member.first, std::move(member.second)); }
@@ -150,6 +152,30 @@ public:
         return begin() + offset;
     }
 
+    /// Removes the members that `unwanted` picks, in one pass however many they are.
+    template <class Predicate>
+    friend size_type erase_if(OrderedObject& object, Predicate unwanted) {
+        auto kept = object.begin();
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            if (unwanted(std::as_const(*member))) {
+                continue;
+            }
+            if (kept != member) {
+                kept->~value_type();
+                new (&*kept) value_type(std::move(*member));
+            }
+            ++kept;
+        }
+        const auto removed = static_cast<size_type>(object.end() - kept);
+        for (auto left = removed; left > 0; --left) {
+            object._members.pop_back();
+        }
+        if (removed > 0) {
+            object.Reindex();
+        }
+        return removed;
+    }
+
     friend bool operator==(const OrderedObject& left, const OrderedObject& right) {
         return left._members == right._members;
     }
@@ -167,42 +193,54 @@ private:
 
     static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
+    /// Where a key is, and else where the index would note it.
+    struct Search {
+        std::size_t found = Missing;
+        std::size_t hash = 0;
+        std::size_t freeSlot = Missing;
+    };
+
     template <class K>
     std::size_t IndexOf(const K& key) const {
+        return Find(key).found;
+    }
+
+    template <class K>
+    Search Find(const K& key) const {
         const std::string_view wanted(key);
         if (_slots.empty()) {
             for (std::size_t at = 0; at < _members.size(); ++at) {
                 if (_members[at].first == wanted) {
-                    return at;
+                    return {.found = at};
                 }
             }
-            return Missing;
+            return {};
         }
         const std::size_t hash = Hash(wanted);
         const std::size_t mask = _slots.size() - 1;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const Slot entry = _slots[slot];
             if (entry == Free) {
-                return Missing;
+                return {.hash = hash, .freeSlot = slot};
             }
             // The hash's upper half spares a visit to most members that differ.
             if (TagOf(entry) == TagOf(hash) && _members[PlaceOf(entry)].first == wanted) {
-                return PlaceOf(entry);
+                return {.found = PlaceOf(entry)};
             }
         }
     }
 
-    /// Notes the member at `at`, which has just been added at the end.
-    void Indexed(std::size_t at) {
+    /// Notes the member that has just been added at the end, where a search for its key ended.
+    void Indexed(const Search& search) {
         if (_members.size() <= IndexFrom) {
             return;
         }
         // Kept at most half full, so that a search meets a free slot soon.
-        if (_slots.size() < 2 * _members.size()) {
+        if (search.freeSlot == Missing || _slots.size() < 2 * _members.size()) {
             Reindex();
             return;
         }
-        Place(at);
+        _slots[search.freeSlot] = Noted(search.hash, _members.size() - 1);
     }
 
     void Reindex() {
@@ -227,7 +265,11 @@ private:
         while (_slots[slot] != Free) {
             slot = (slot + 1) & mask;
         }
-        _slots[slot] = (static_cast<Slot>(TagOf(hash)) << 32) | static_cast<Slot>(at + 1);
+        _slots[slot] = Noted(hash, at);
+    }
+
+    static Slot Noted(std::size_t hash, std::size_t at) {
+        return (static_cast<Slot>(TagOf(hash)) << 32) | static_cast<Slot>(at + 1);
     }
 
     static std::uint32_t TagOf(std::size_t hashOrSlot) { return static_cast<std::uint32_t>(hashOrSlot >> 32); }
