@@ -36,8 +36,9 @@ struct Announced {
 };
 
 Announced BodyOf(const QByteArray& head) {
+    const QList<QByteArray> lines = head.split('\n');
     Announced body;
-    for (const QByteArray& line : head.split('\n')) {
+    for (const QByteArray& line : lines) {
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0) {
             continue;
@@ -47,6 +48,8 @@ Announced BodyOf(const QByteArray& head) {
         body.awaitsWelcome = body.awaitsWelcome || (name == "expect" && value == "100-continue");
         body.length = name == "content-length" ? value.toLongLong() : body.length;
     }
+    // A client of HTTP/1.0 knows no interim answer: it would take one for the answer to its request.
+    body.awaitsWelcome = body.awaitsWelcome && lines.front().trimmed().endsWith("HTTP/1.1");
     return body;
 }
 

@@ -326,9 +326,9 @@ bool AnswersAgain(const QString& base) {
 
 TEST_F(ServicesTest, AClientThatAsksWhetherItsBodyIsWelcomeIsToldToSendIt) {
     const QUrl url(NodeUrl("users/guest", DatabaseToken({"guest", "unverified"})));
-    const auto head = [&](qint64 length) {
+    const auto head = [&](qint64 length, const QByteArray& version = "1.1") {
         return "PUT " + url.path(QUrl::FullyEncoded).toLatin1() + '?' + url.query(QUrl::FullyEncoded).toLatin1() +
-               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(length) +
+               " HTTP/" + version + "\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(length) +
                "\r\nEXPECT:  100-Continue\r\n\r\n";
     };
     RawClient client(services.BaseUrl());
@@ -337,6 +337,13 @@ TEST_F(ServicesTest, AClientThatAsksWhetherItsBodyIsWelcomeIsToldToSendIt) {
     EXPECT_FALSE(client.Send("\"kept\""));
     EXPECT_TRUE(client.Answer().startsWith("HTTP/1.1 200"));
     EXPECT_EQ(services.ReadNode("users/guest"), "kept");
+
+    // A client of HTTP/1.0 hears only the answer to its request.
+    RawClient older(services.BaseUrl());
+    EXPECT_TRUE(older.Send(head(5, "1.0")));
+    EXPECT_FALSE(older.Send("\"old\""));
+    EXPECT_TRUE(older.Answer().startsWith("HTTP/1.1 200"));
+    EXPECT_EQ(services.ReadNode("users/guest"), "old");
 
     // One that would be refused is not waited for.
     RawClient large(services.BaseUrl());
