@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTcpSocket>
 
+#include <random>
+
 namespace {
 
 using namespace Platform;
@@ -245,6 +247,144 @@ TEST_F(ServicesTest, AWideNodeThatWritesInsideItGrowPastABodysSizeStaysOneRow) {
     EXPECT_EQ(database.Find("SELECT COUNT(*) FROM leaves WHERE path LIKE 'users/guest/%'"), "1");
 }
 
+/// The tree as the services once kept it, a row for each leaf: what any way of writing must still read back.
+class LeafRows {
+public:
+    void Set(const QString& path, const Json& value) {
+        std::vector<std::pair<QString, Json>> leaves;
+        Flatten(path + '/', value, leaves);
+        std::erase_if(_rows, [&](const auto& row) {
+            return row.first.startsWith(path + '/') || (!leaves.empty() && (path + '/').startsWith(row.first));
+        });
+        _rows.insert(_rows.end(), leaves.begin(), leaves.end());
+    }
+
+    Json Get(const QString& path) const {
+        Json root;
+        for (const auto& [at, value] : _rows) {
+            if (at.startsWith(path + '/')) {
+                Json* node = &root;
+                for (const QString& key : at.mid(path.size() + 1).split('/', Qt::SkipEmptyParts)) {
+                    node = &(*node)[key.toStdString()];
+                }
+                *node = value;
+            }
+        }
+        Restore(root);
+        return root;
+    }
+
+    /// The rows below a path, as an older version wrote them.
+    QList<QVariantList> RowsBelow(const QString& path) const {
+        QList<QVariantList> rows;
+        for (const auto& [at, value] : _rows) {
+            if (at.startsWith(path + '/')) {
+                rows.append({at, Engine::ToText(value)});
+            }
+        }
+        return rows;
+    }
+
+private:
+    static void Flatten(const QString& prefix, const Json& value, std::vector<std::pair<QString, Json>>& leaves) {
+        if (value.is_structured()) {
+            for (const auto& [key, child] : value.items()) {
+                Flatten(prefix + QString::fromStdString(key) + '/', child, leaves);
+            }
+        } else if (!value.is_null()) {
+            leaves.emplace_back(prefix, value);
+        }
+    }
+
+    /// Objects whose keys are all numbers that fill more than half of their range are lists.
+    static void Restore(Json& node) {
+        if (!node.is_object()) {
+            return;
+        }
+        bool numbered = true;
+        for (auto& [key, child] : node.items()) {
+            Restore(child);
+            const uint index = QByteArrayView(key).toUInt();
+            numbered = numbered && std::to_string(index) == key && index + std::size_t(1) < 2 * node.size();
+        }
+        if (numbered) {
+            Json list = Json::array();
+            for (auto& [key, child] : node.items()) {
+                list[std::stoul(key)] = std::move(child);
+            }
+            node = std::move(list);
+        }
+    }
+
+    std::vector<std::pair<QString, Json>> _rows;
+};
+
+/// Members in any order, since the order of an object's members tells nothing.
+nlohmann::json Unordered(const Json& value) {
+    return nlohmann::json::parse(value.dump());
+}
+
+TEST_F(ServicesTest, EveryWayOfWritingReadsBackAsARowForEachLeafWould) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    std::mt19937 random(16);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const std::array keys{"0", "1", "2", "3", "5", "01", "a", "b"};
+    std::function<Json(int)> value = [&](int depth) -> Json {
+        switch (pick(depth > 0 ? 8 : 4)) {
+        case 0:
+            return nullptr;
+        case 1:
+            return pick(100);
+        case 2:
+            return Json::object();
+        case 3:
+            return Json::array();
+        case 4:
+        case 5: {
+            Json node = Json::object();
+            for (int members = pick(4); members > 0; --members) {
+                node[keys[pick(keys.size())]] = value(depth - 1);
+            }
+            return node;
+        }
+        default: {
+            Json node = Json::array();
+            for (int entries = pick(5); entries > 0; --entries) {
+                node.push_back(pick(3) == 0 ? Json() : value(depth - 1));
+            }
+            return node;
+        }
+        }
+    };
+    const auto path = [&] {
+        QString path = "users/guest";
+        for (int depth = pick(4); depth > 0; --depth) {
+            path += '/' + QString(keys[pick(keys.size())]);
+        }
+        return path;
+    };
+
+    LeafRows expected;
+    for (int step = 0; step < 400; ++step) {
+        const QString at = step % 25 == 0 ? "users/guest" : path();
+        const Json written = step % 25 == 0 ? value(3) : value(pick(3));
+        SCOPED_TRACE(fmt::format("{} at step {}: {}", at.toStdString(), step, written.dump()));
+        expected.Set(at, written);
+        if (step % 50 == 0) {
+            Services::Database database(serverFolder.path());
+            database.Run("DELETE FROM leaves WHERE path LIKE 'users/guest/%'");
+            database.RunEach("INSERT INTO leaves VALUES (?, ?)", expected.RowsBelow("users/guest"));
+        } else if (pick(2) == 0) {
+            services.WriteNode(at, written);
+        } else {
+            ASSERT_EQ(Send({.url = NodeUrl(at, token), .method = "PUT", .body = Engine::ToUtf8(written)}).status, 200);
+        }
+        for (const QString& read : {QString("users/guest"), at, path()}) {
+            ASSERT_EQ(Unordered(services.ReadNode(read)), Unordered(expected.Get(read))) << read.toStdString();
+        }
+    }
+}
+
 TEST_F(ServicesTest, NoPathLeavesItsBucket) {
     Publish("primary/bucket/ping.txt", "pong");
     Publish("primary-private/secret", "secret");
@@ -326,10 +466,11 @@ bool AnswersAgain(const QString& base) {
 
 TEST_F(ServicesTest, AClientThatAsksWhetherItsBodyIsWelcomeIsToldToSendIt) {
     const QUrl url(NodeUrl("users/guest", DatabaseToken({"guest", "unverified"})));
-    const auto head = [&](qint64 length, const QByteArray& version = "1.1") {
+    const auto head = [&](qint64 length, const QByteArray& version = "1.1",
+                          const QByteArray& expect = "EXPECT:  100-Continue\r\n") {
         return "PUT " + url.path(QUrl::FullyEncoded).toLatin1() + '?' + url.query(QUrl::FullyEncoded).toLatin1() +
-               " HTTP/" + version + "\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(length) +
-               "\r\nEXPECT:  100-Continue\r\n\r\n";
+               " HTTP/" + version + "\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(length) + "\r\n" +
+               expect + "\r\n";
     };
     RawClient client(services.BaseUrl());
     EXPECT_FALSE(client.Send(head(6)));
@@ -337,6 +478,20 @@ TEST_F(ServicesTest, AClientThatAsksWhetherItsBodyIsWelcomeIsToldToSendIt) {
     EXPECT_FALSE(client.Send("\"kept\""));
     EXPECT_TRUE(client.Answer().startsWith("HTTP/1.1 200"));
     EXPECT_EQ(services.ReadNode("users/guest"), "kept");
+
+    // On the same connection: a head that comes in pieces is answered once it is all in, and one that does not ask
+    // hears only its answer.
+    const QByteArray pieces = head(3);
+    const qsizetype cut = pieces.indexOf("100-");
+    EXPECT_TRUE(client.Send(pieces.first(cut)));
+    EXPECT_TRUE(client.Send(pieces.sliced(cut).chopped(1)));
+    EXPECT_FALSE(client.Send("\n"));
+    EXPECT_EQ(client.Answer(), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_FALSE(client.Send("\"a\""));
+    EXPECT_TRUE(client.Answer().startsWith("HTTP/1.1 200"));
+    EXPECT_FALSE(client.Send(head(3, "1.1", {}) + "\"b\""));
+    EXPECT_TRUE(client.Answer().startsWith("HTTP/1.1 200"));
+    EXPECT_EQ(services.ReadNode("users/guest"), "b");
 
     // A client of HTTP/1.0 hears only the answer to its request.
     RawClient older(services.BaseUrl());
