@@ -39,16 +39,20 @@ bool IsAllowed(std::string_view key, qsizetype depth) {
                                                            : NodePath::IsKey(QString::fromUtf8(key)));
 }
 
+Refusal InvalidPath() {
+    return {400, "Invalid path"};
+}
+
 void CheckDepth(qsizetype depth) {
     if (depth >= MaxDepth) {
-        throw Refusal(400, "Invalid path");
+        throw InvalidPath();
     }
 }
 
 /// `depth` is that of the node whose member the key names.
 void CheckKey(std::string_view key, qsizetype depth) {
     if (!IsAllowed(key, depth)) {
-        throw Refusal(400, "Invalid path");
+        throw InvalidPath();
     }
 }
 
@@ -265,7 +269,7 @@ bool NodePath::IsKey(const QString& key) {
 
 NodePath NodePath::Child(const QString& key) const {
     if (!IsKey(key) || _keys.size() >= MaxDepth) {
-        throw Refusal(400, "Invalid path");
+        throw InvalidPath();
     }
     NodePath child = *this;
     child._keys.append(key);

@@ -146,6 +146,11 @@ Task<> AfterWritesBelow(QString prefix, Task<> erase) {
     co_await erase;
 }
 
+/// Where `unconfirmed` keeps the key of a user.
+QString UnconfirmedKey(const QString& userID, const QString& path) {
+    return userID + '/' + path;
+}
+
 /// One write of a record: its place among the others, and what it waits for before it goes out.
 struct Departure {
     std::uint64_t number = 0;
@@ -189,7 +194,7 @@ Departure Depart(const QString& path, bool toServer) {
     departure.registers = toServer && state.local != nullptr;
     departure.registered = Engine::Ready();
     if (toServer) {
-        Unconfirmed& key = state.unconfirmed[departure.userID + '/' + path];
+        Unconfirmed& key = state.unconfirmed[UnconfirmedKey(departure.userID, path)];
         if (departure.registers) {
             if (!key.registered) {
                 key.registered = SyncRegistry::Register({path});
@@ -228,7 +233,7 @@ void KeepAfter(const Departure& departure, std::vector<Future<>> steps) {
 /// The key leaves the registry once the server has confirmed its newest write and no other write of it is under way.
 void Arrive(const Departure& departure, const QString& path, bool confirmed) {
     State& state = Current();
-    const auto key = state.unconfirmed.find(departure.userID + '/' + path);
+    const auto key = state.unconfirmed.find(UnconfirmedKey(departure.userID, path));
     if (key->second.newest == departure.number) {
         key->second.confirmed = confirmed && departure.registers;
     }
@@ -442,7 +447,7 @@ bool DBProcessor::HasPendingWrites() {
 }
 
 bool DBProcessor::IsSending(const QString& path) {
-    return Current().unconfirmed.contains(Current().userID + '/' + path);
+    return Current().unconfirmed.contains(UnconfirmedKey(Current().userID, path));
 }
 
 Future<> DBProcessor::FinishWrites(double seconds) {

@@ -4,6 +4,14 @@
 #include "engine/async/Wait.h"
 
 namespace Data {
+namespace {
+
+/// Picks the waiting write of a key, of which there is at most one: a barrier's key is a prefix.
+auto WriteOf(const QString& key) {
+    return [&key](const auto& entry) { return !entry.isBarrier && entry.key == key; };
+}
+
+} // namespace
 
 WriteQueue::~WriteQueue() {
     _owner.EndAll();
@@ -19,7 +27,7 @@ Engine::Future<bool> WriteQueue::Write(const QString& key, Run run) {
         if (entry->isBarrier && key.startsWith(entry->key)) {
             break;
         }
-        if (!entry->isBarrier && entry->key == key) {
+        if (WriteOf(key)(*entry)) {
             entry->run = std::move(run);
             return entry->results.front().GetFuture();
         }
@@ -45,7 +53,7 @@ Engine::Future<bool> WriteQueue::Add(Entry entry) {
 }
 
 bool WriteQueue::IsWaiting(const QString& key) const {
-    return std::ranges::any_of(_waiting, [&](const Entry& entry) { return !entry.isBarrier && entry.key == key; });
+    return std::ranges::any_of(_waiting, WriteOf(key));
 }
 
 Engine::Task<> WriteQueue::AfterWrites(std::function<bool(const QString&)> covers, Until until) {
@@ -99,8 +107,7 @@ Engine::Task<> WriteQueue::Go(Entry entry) {
     }
     _running.erase(entry.number);
     if (!saved && !error) {
-        const auto newer = std::ranges::find_if(
-            _waiting, [&](const Entry& waiting) { return !waiting.isBarrier && waiting.key == entry.key; });
+        const auto newer = std::ranges::find_if(_waiting, WriteOf(entry.key));
         if (newer == _waiting.end()) {
             saved = false;
         } else {
