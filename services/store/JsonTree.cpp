@@ -364,13 +364,15 @@ void JsonTree::Rewrite(const Row& row) {
 }
 
 void JsonTree::Watch(const NodePath& path, QObject& context, Watcher watcher) {
+    // Else a client that watches and stops, over and over, would pile up copies of the node until the next write.
+    ForgetTheGone();
     const Json value = Get(path);
     _subscriptions.push_back({path, &context, watcher, value});
     watcher(value);
 }
 
 void JsonTree::Announce(const NodePath& changed) {
-    std::erase_if(_subscriptions, [](const Subscription& subscription) { return !subscription.context; });
+    ForgetTheGone();
     const QString prefix = changed.Prefix();
     for (Subscription& subscription : _subscriptions) {
         const QString watched = subscription.path.Prefix();
@@ -382,6 +384,10 @@ void JsonTree::Announce(const NodePath& changed) {
             subscription.watcher(subscription.value);
         }
     }
+}
+
+void JsonTree::ForgetTheGone() {
+    std::erase_if(_subscriptions, [](const Subscription& subscription) { return !subscription.context; });
 }
 
 } // namespace Services

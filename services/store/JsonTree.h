@@ -69,6 +69,8 @@ private:
     /// Writes back a row that was changed inside: gone when empty, and a row for each child when too large.
     void Rewrite(const Row& row);
     void Announce(const NodePath& changed);
+    /// Drops the watchers whose context has gone, with what they hold.
+    void ForgetTheGone();
 
     Database& _database;
     std::vector<Subscription> _subscriptions;

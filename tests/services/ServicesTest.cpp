@@ -3,6 +3,7 @@
 #include "platform/websocket/IWebSocket.h"
 #include "services/http/Message.h"
 #include "services/store/Database.h"
+#include "services/store/JsonTree.h"
 
 #include <QProcess>
 #include <QTcpSocket>
@@ -567,6 +568,23 @@ TEST_F(ServicesTest, AWebSocketConnectionWatchesOnlySoManyPaths) {
     EXPECT_EQ(subscribe("0"), "");
     EXPECT_EQ(subscribe("1", "unsubscribe"), "");
     EXPECT_EQ(subscribe("coins"), "");
+}
+
+TEST_F(ServicesTest, AWatcherThatHasGoneLetsGoOfWhatItHeldEvenWithNoWrite) {
+    const QTemporaryDir treeFolder;
+    Services::Database database(treeFolder.path());
+    Services::JsonTree tree(database);
+    const Services::NodePath node("users/guest/PlayerData");
+    tree.Set(node, {{"coins", 5}});
+    // What a connection gives each of its watchers, as one that subscribes and unsubscribes over and over does.
+    const auto held = std::make_shared<int>();
+    for (int round = 0; round < 100; ++round) {
+        QObject subscription;
+        tree.Watch(node, subscription, [held](const Json&) {});
+    }
+    QObject last;
+    tree.Watch(node, last, [](const Json&) {});
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(ServicesTest, AnalyticsTakesOnlyASignedInPlayersEventsOfAModestSize) {
