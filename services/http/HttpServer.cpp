@@ -89,10 +89,21 @@ public:
         _headRead = false;
     }
 
-    /// A websocket limits its own messages.
-    void BecomeWebSocket() {
+    /// Until it is known as a websocket.
+    void StopCounting() {
         RequestCompleted();
         disconnect(this, &QTcpSocket::readyRead, this, &LimitedSocket::Count);
+    }
+
+    /// A websocket limits each of its messages. What it holds of the one that is arriving, the frames it has and the
+    /// one that is coming, counts with the bodies, and the connection that goes past the budget is hung up on.
+    void BecomeWebSocket(QWebSocket& socket) {
+        // After the websocket has read, which leaves a frame here until it is whole.
+        connect(this, &QTcpSocket::readyRead, this, &LimitedSocket::CountWebSocket);
+        connect(&socket, &QWebSocket::textFrameReceived, this,
+                [this](const QString& frame, bool isLast) { Framed(frame.size(), isLast); });
+        connect(&socket, &QWebSocket::binaryFrameReceived, this,
+                [this](const QByteArray& frame, bool isLast) { Framed(frame.size(), isLast); });
     }
 
     /// For a connection past the limit, which the server never sees: the refusal goes out once the request's head is
@@ -126,6 +137,18 @@ private:
                 // The server's parser takes all that has arrived after this, so what is there is new.
                 ReadHead(peek(std::min(arrived, qint64(MaxHeadBytes))));
             }
+        }
+    }
+
+    void Framed(qint64 bytes, bool isLast) { _framesHeld = isLast ? 0 : _framesHeld + bytes; }
+
+    void CountWebSocket() {
+        const qint64 held = bytesAvailable() + _framesHeld;
+        const qint64 grown = held - std::exchange(_received, held);
+        _budget->bufferedBytes += grown;
+        // A message that is read as it comes takes nothing from the others.
+        if (grown > 0 && _budget->bufferedBytes > MaxBufferedBytes) {
+            QMetaObject::invokeMethod(this, &QTcpSocket::abort, Qt::QueuedConnection);
         }
     }
 
@@ -163,6 +186,8 @@ private:
     // Shared, since a websocket's connection may outlive the listener.
     std::shared_ptr<Budget> _budget;
     qint64 _received = 0;
+    /// Of a websocket's message that is not yet whole.
+    qint64 _framesHeld = 0;
     bool _turnedAway = false;
     bool _refused = false;
     /// The tail of what a turned away client has sent, where the end of its head is looked for.
@@ -186,6 +211,12 @@ class Listener final : public QTcpServer {
 
     std::shared_ptr<Budget> _budget = std::make_shared<Budget>();
 };
+
+/// Tells a connection that is becoming a websocket from the others that are open.
+template <class Socket>
+QString PeerOf(const Socket& socket) {
+    return socket.peerAddress().toString() + ' ' + QString::number(socket.peerPort());
+}
 
 QByteArray Chunk(const QByteArray& piece) {
     return QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
@@ -214,6 +245,9 @@ void HttpServer::ServeWebSockets(const QString& service, std::function<void(QWeb
         while (hasPendingWebSocketConnections()) {
             QWebSocket* socket = nextPendingWebSocketConnection().release();
             socket->setParent(this);
+            if (const QPointer<QTcpSocket> connection = _upgrading.take(PeerOf(*socket)); connection) {
+                static_cast<LimitedSocket&>(*connection).BecomeWebSocket(*socket);
+            }
             socket->setMaxAllowedIncomingMessageSize(MaxBodyBytes);
             socket->setMaxAllowedIncomingFrameSize(MaxBodyBytes);
             connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
@@ -227,7 +261,9 @@ void HttpServer::ServeWebSockets(const QString& service, std::function<void(QWeb
 bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     auto* limited = static_cast<LimitedSocket*>(socket);
     if (request.value("Upgrade").toLower() == "websocket") {
-        limited->BecomeWebSocket();
+        limited->StopCounting();
+        erase_if(_upgrading, [](const auto& upgrading) { return !upgrading.value(); });
+        _upgrading.insert(PeerOf(*limited), limited);
         return _faults.Of(_webSocketService) != Fault::Down;
     }
     limited->RequestCompleted();

@@ -3,6 +3,7 @@
 #include "services/http/Message.h"
 
 #include <QAbstractHttpServer>
+#include <QPointer>
 
 namespace Services {
 
@@ -37,6 +38,8 @@ private:
     QString _baseUrl;
     QMap<QString, Handler> _handlers;
     QString _webSocketService;
+    /// The connections that are becoming websockets, by their peer, until their websocket is made.
+    QHash<QString, QPointer<QTcpSocket>> _upgrading;
 };
 
 } // namespace Services

@@ -16,8 +16,8 @@ inline constexpr qsizetype MaxBodyBytes = 8 << 20;
 /// Connections open at once, websockets and event streams included; a game keeps about eight. One more is answered
 /// 503 and closed.
 inline constexpr int MaxConnections = 64;
-/// What the requests still arriving may have received together, which in memory takes about twice as much; the one
-/// that goes past it is answered 503 and closed.
+/// What the requests and websocket messages still arriving may have received together, which in memory takes about
+/// twice as much; the request that goes past it is answered 503 and closed, and the websocket is hung up on.
 inline constexpr qint64 MaxBufferedBytes = 32 << 20;
 /// Paths that one websocket connection watches at once; a game watches six.
 inline constexpr std::size_t MaxSubscriptions = 64;

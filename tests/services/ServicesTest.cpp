@@ -546,6 +546,75 @@ TEST_F(ServicesTest, BodiesThatWouldHoldTooMuchTogetherAreRefused) {
     EXPECT_TRUE(AnswersAgain(endpoints.time));
 }
 
+/// A websocket spoken by hand, which may leave a message unfinished.
+class RawWebSocket {
+public:
+    explicit RawWebSocket(const QString& address) {
+        const QUrl url(address);
+        _socket.connectToHost(url.host(), url.port());
+        _socket.write("GET " + url.path().toLatin1() +
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                      "Sec-WebSocket-Key: c2l4dGVlbiBieXRlcyBoZXJl\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") && _socket.waitForReadyRead(5000)) {
+            answer += _socket.readAll();
+        }
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 101")) << answer.toStdString();
+    }
+
+    /// A text frame, the first of its message or one that goes on with it. False once the services have hung up.
+    bool Send(const QByteArray& payload, bool isFirst, bool isLast) {
+        QByteArray frame{1, char((isLast ? 0x80 : 0) | (isFirst ? 1 : 0))};
+        frame += char(0x80 | 127);
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            frame += char((payload.size() >> shift) & 0xff);
+        }
+        // A mask of zeros leaves the payload as it is.
+        _socket.write(frame + QByteArray(4, '\0') + payload);
+        while (_socket.bytesToWrite() > 0 && IsOpen()) {
+            _socket.waitForBytesWritten(100);
+        }
+        return IsOpen();
+    }
+
+    /// Whether the services still listen, once what they answer has been read.
+    bool IsOpen() {
+        while (_socket.waitForReadyRead(50)) {
+            _socket.readAll();
+        }
+        return _socket.state() == QAbstractSocket::ConnectedState;
+    }
+
+private:
+    QTcpSocket _socket;
+};
+
+TEST_F(ServicesTest, WebSocketMessagesThatWouldHoldTooMuchTogetherAreCutOff) {
+    // Each stays below the limit of one message.
+    const QByteArray held(7 << 20, ' ');
+    // Whole messages leave nothing held, however many come.
+    RawWebSocket whole(endpoints.dataServer);
+    for (qint64 sent = 0; sent <= Services::MaxBufferedBytes; sent += held.size()) {
+        ASSERT_TRUE(whole.Send(held, /*isFirst*/ true, /*isLast*/ true));
+    }
+    std::vector<std::unique_ptr<RawWebSocket>> holding;
+    bool isCutOff = false;
+    for (qint64 total = 0; total <= Services::MaxBufferedBytes + held.size() && !isCutOff; total += held.size()) {
+        isCutOff = !holding.emplace_back(std::make_unique<RawWebSocket>(endpoints.dataServer))
+                        ->Send(held, /*isFirst*/ true, /*isLast*/ false);
+    }
+    EXPECT_TRUE(isCutOff);
+    EXPECT_EQ(holding.size(), Services::MaxBufferedBytes / held.size() + 1);
+    for (std::size_t earlier = 0; earlier + 1 < holding.size(); ++earlier) {
+        EXPECT_TRUE(holding[earlier]->IsOpen()) << earlier;
+    }
+    EXPECT_TRUE(whole.IsOpen());
+
+    holding.clear();
+    RawWebSocket later(endpoints.dataServer);
+    EXPECT_TRUE(later.Send(held, /*isFirst*/ true, /*isLast*/ false));
+}
+
 TEST_F(ServicesTest, AWebSocketConnectionWatchesOnlySoManyPaths) {
     const Player player = NewPlayer("phone");
     const QString record = "users/" + player.id + "/PlayerData/";
