@@ -556,7 +556,7 @@ public:
                       " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                       "Sec-WebSocket-Key: c2l4dGVlbiBieXRlcyBoZXJl\r\nSec-WebSocket-Version: 13\r\n\r\n");
         QByteArray answer;
-        while (!answer.contains("\r\n\r\n") && _socket.waitForReadyRead(5000)) {
+        while (!answer.contains("\r\n\r\n") && _socket.waitForReadyRead(30'000)) {
             answer += _socket.readAll();
         }
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 101")) << answer.toStdString();
@@ -564,29 +564,48 @@ public:
 
     /// A text frame, the first of its message or one that goes on with it. False once the services have hung up.
     bool Send(const QByteArray& payload, bool isFirst, bool isLast) {
-        QByteArray frame{1, char((isLast ? 0x80 : 0) | (isFirst ? 1 : 0))};
-        frame += char(0x80 | 127);
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            frame += char((payload.size() >> shift) & 0xff);
-        }
-        // A mask of zeros leaves the payload as it is.
-        _socket.write(frame + QByteArray(4, '\0') + payload);
-        while (_socket.bytesToWrite() > 0 && IsOpen()) {
-            _socket.waitForBytesWritten(100);
-        }
-        return IsOpen();
+        Write(char((isLast ? 0x80 : 0) | (isFirst ? 1 : 0)), payload);
+        return HasBeenRead() && IsOpen();
     }
 
     /// Whether the services still listen, once what they answer has been read.
     bool IsOpen() {
         while (_socket.waitForReadyRead(50)) {
-            _socket.readAll();
+            _heard += _socket.readAll();
         }
         return _socket.state() == QAbstractSocket::ConnectedState;
     }
 
 private:
+    void Write(char opening, const QByteArray& payload) {
+        QByteArray frame{1, opening};
+        // A ping's length is given in the first byte, as it must be; a message's in the eight after it.
+        constexpr qsizetype ShortestLength = 125;
+        frame += char(0x80 | (payload.size() <= ShortestLength ? payload.size() : 127));
+        for (int shift = 56; shift >= 0 && payload.size() > ShortestLength; shift -= 8) {
+            frame += char((payload.size() >> shift) & 0xff);
+        }
+        // A mask of zeros leaves the payload as it is.
+        _socket.write(frame + QByteArray(4, '\0') + payload);
+    }
+
+    /// A ping is answered only once all that came before it has been read, and the message it ends handled, however
+    /// slowly the services go.
+    bool HasBeenRead() {
+        _heard.clear();
+        Write(char(0x89), {});
+        const QByteArray pong("\x8a\x00", 2);
+        while (!_heard.contains(pong) && _socket.state() == QAbstractSocket::ConnectedState) {
+            if (!_socket.waitForReadyRead(30'000)) {
+                return false;
+            }
+            _heard += _socket.readAll();
+        }
+        return _heard.contains(pong);
+    }
+
     QTcpSocket _socket;
+    QByteArray _heard;
 };
 
 TEST_F(ServicesTest, WebSocketMessagesThatWouldHoldTooMuchTogetherAreCutOff) {
