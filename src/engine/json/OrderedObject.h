@@ -134,7 +134,7 @@ public:
         return 1;
     }
     iterator erase(iterator at) { return erase(at, std::next(at)); }
-    /// Shifts the members after the range forward. Their keys are constant, so each is made anew in its new place.
+    /// Shifts the members after the range forward.
     iterator erase(iterator first, iterator last) {
         const auto offset = first - begin();
         const auto removed = last - first;
@@ -142,13 +142,9 @@ public:
             return first;
         }
         for (auto to = first; to + removed != end(); ++to) {
-            to->~value_type();
-            new (&*to) value_type(std::move(*(to + removed)));
+            MoveInto(to, to + removed);
         }
-        for (auto left = removed; left > 0; --left) {
-            _members.pop_back();
-        }
-        Reindex();
+        DropFrom(end() - removed);
         return begin() + offset;
     }
 
@@ -161,17 +157,13 @@ public:
                 continue;
             }
             if (kept != member) {
-                kept->~value_type();
-                new (&*kept) value_type(std::move(*member));
+                MoveInto(kept, member);
             }
             ++kept;
         }
         const auto removed = static_cast<size_type>(object.end() - kept);
-        for (auto left = removed; left > 0; --left) {
-            object._members.pop_back();
-        }
         if (removed > 0) {
-            object.Reindex();
+            object.DropFrom(kept);
         }
         return removed;
     }
@@ -241,6 +233,20 @@ private:
             return;
         }
         _slots[search.freeSlot] = Noted(search.hash, _members.size() - 1);
+    }
+
+    /// A member's key is constant, so moving one into another's place makes it anew there.
+    static void MoveInto(iterator to, iterator from) {
+        to->~value_type();
+        new (&*to) value_type(std::move(*from));
+    }
+
+    /// Removes the members from `first` to the end, and notes where the others are.
+    void DropFrom(iterator first) {
+        for (auto left = end() - first; left > 0; --left) {
+            _members.pop_back();
+        }
+        Reindex();
     }
 
     void Reindex() {
