@@ -1,6 +1,7 @@
 #include "data/server/ServerDatabaseService.h"
 
 #include "data/records/DataKeys.h"
+#include "platform/database/IRealtimeDatabase.h"
 #include "platform/device/DeviceIDManager.h"
 
 namespace Data {
@@ -61,10 +62,8 @@ Engine::Future<bool> ServerDatabaseService::WriteOnce(const QString& path, const
 }
 
 Task<> ServerDatabaseService::AfterWritesOf(QString node) {
-    co_await _writer.AfterWrites([this, node](const QString& path) {
-        const QString written = NodeOf(path);
-        return written == node || written.startsWith(node + '/') || node.startsWith(written + '/');
-    });
+    co_await _writer.AfterWrites(
+        [this, node](const QString& path) { return Platform::NodesOverlap(NodeOf(path), node); });
 }
 
 Task<bool> ServerDatabaseService::TryWrite(QString path, QString json, WriteLog log) {

@@ -6,6 +6,12 @@
 
 namespace Platform {
 
+/// Whether one of two nodes, named by paths with slashes, is the other or lies below it: a change of one may change
+/// the other.
+inline bool NodesOverlap(const QString& one, const QString& other) {
+    return (one + '/').startsWith(other + '/') || (other + '/').startsWith(one + '/');
+}
+
 /// A JSON tree in the cloud, addressed by paths with slashes. It stores no empty lists or objects, and gives children
 /// that are numbered from 0 back as an array. Operations on one node take effect in call order. A refusal's message
 /// holds "Permission denied".

@@ -15,10 +15,6 @@ using Engine::Json;
 constexpr double OperationSeconds = 15;
 constexpr double ReconnectSeconds = 2;
 
-bool Overlap(const QString& one, const QString& other) {
-    return (one + "/").startsWith(other + "/") || (other + "/").startsWith(one + "/");
-}
-
 QString Normalized(const QString& path) {
     return path.split('/', Qt::SkipEmptyParts).join('/');
 }
@@ -68,7 +64,7 @@ Engine::Task<Json> RealtimeDatabaseClient::Run(QString path, HttpRequest request
     std::erase_if(_operations, [](const Operation& operation) { return operation.done.IsDone(); });
     std::vector<Operation> earlier;
     std::ranges::copy_if(_operations, std::back_inserter(earlier), [&](const Operation& operation) {
-        return (writes || operation.writes) && Overlap(operation.path, path);
+        return (writes || operation.writes) && NodesOverlap(operation.path, path);
     });
     const Engine::CompletionSource<Json> result;
     _operations.push_back({path, writes, result.GetFuture()});
