@@ -6,6 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "platform/http/IHttpClient.h"
 #include "story/format/FieldKinds.h"
+#include "tools/pack/StoryIdentity.h"
 
 #include <QDir>
 
@@ -36,15 +37,6 @@ QStringList CheckBalance(const QString& file, const Json& json) {
         });
     }
     return findings.problems;
-}
-
-QStringList StoryCodes() {
-    QStringList codes;
-    for (const char* name : EnumNames(Data::StoryID{})) {
-        codes.append(QString::fromUtf8(name));
-    }
-    codes.removeAll(Engine::NameOf(Data::StoryID::None));
-    return codes;
 }
 
 /// The story of an entry, read as the game reads it: by its name in any case, or by its number.

@@ -103,7 +103,7 @@ QString PictureTooLarge(QIODevice& device) {
 }
 
 QStringList CheckSourceFiles(const QString& source) {
-    const QDir root(source);
+    const QDir root(QDir(source).absolutePath());
     const QString canonicalRoot = QFileInfo(source).canonicalFilePath();
     QStringList problems;
     // Links are not followed: one that stays inside is checked where it leads.
@@ -118,7 +118,7 @@ QStringList CheckSourceFiles(const QString& source) {
                                                entry.filePath(), entry.symLinkTarget(), source));
             }
         } else if (entry.isFile()) {
-            problems += CheckFile(entry, root.relativeFilePath(entry.filePath()));
+            problems += CheckFile(entry, root.relativeFilePath(entry.absoluteFilePath()));
         }
     }
     problems.sort();

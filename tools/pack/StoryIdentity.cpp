@@ -22,15 +22,6 @@ std::optional<Engine::Json> ReadQuietly(const QString& file) {
     }
 }
 
-QStringList StoryCodes() {
-    QStringList codes;
-    for (const char* name : EnumNames(Data::StoryID{})) {
-        codes.append(QString::fromUtf8(name));
-    }
-    codes.removeAll(Engine::NameOf(Data::StoryID::None));
-    return codes;
-}
-
 const Engine::Json& Items(const Engine::Json& json, std::string_view key) {
     static const Engine::Json none = Engine::Json::array();
     const Engine::Json& items = Engine::Member(json, key);
@@ -71,6 +62,15 @@ QStringList CheckEpisodeNames(const QDir& root) {
 }
 
 } // namespace
+
+QStringList StoryCodes() {
+    QStringList codes;
+    for (const char* name : EnumNames(Data::StoryID{})) {
+        codes.append(QString::fromUtf8(name));
+    }
+    codes.removeAll(Engine::NameOf(Data::StoryID::None));
+    return codes;
+}
 
 QStringList CheckStoryCode(const QString& folder) {
     const QString file = QDir(folder).filePath("story.json");
