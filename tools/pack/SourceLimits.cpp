@@ -112,7 +112,11 @@ QStringList CheckSourceFiles(const QString& source) {
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         if (entry.isSymLink()) {
-            if (!IsWithin(entry.canonicalFilePath(), canonicalRoot)) {
+            if (!entry.exists()) {
+                problems.append(
+                    Engine::Format("{0}: it links to {1}, which is not there: correct the link or remove it",
+                                   entry.filePath(), entry.symLinkTarget()));
+            } else if (!IsWithin(entry.canonicalFilePath(), canonicalRoot)) {
                 problems.append(Engine::Format("{0}: it links to {1}, outside {2}, and what a link leads to would be "
                                                "published: put the file itself here, or remove the link",
                                                entry.filePath(), entry.symLinkTarget(), source));
