@@ -18,6 +18,32 @@ using Engine::Json;
 /// The texts that the library shows of each story it lists.
 const QStringList CatalogueTexts{"Name", "Genre", "Description"};
 
+/// The balance as the game takes it, with each key that it reads in its own case and each number that it reads as a
+/// number; what it cannot read stays as written, for the check to report.
+Json AsTheGameReadsIt(const Json& json) {
+    if (!json.is_object()) {
+        return json;
+    }
+    Json read = json;
+    Data::GameBalanceDto fields;
+    Engine::Detail::ForEachField(fields, [&](std::string_view key, auto value) {
+        const Json* member = Engine::FindMember(json, key, Engine::Reading::Lenient);
+        if (!member) {
+            return;
+        }
+        for (auto each = read.begin(); each != read.end();) {
+            each = QByteArrayView(each.key()).compare(QByteArrayView(key), Qt::CaseInsensitive) == 0 ? read.erase(each)
+                                                                                                     : std::next(each);
+        }
+        try {
+            read[key] = Engine::FromJson<decltype(value)>(*member);
+        } catch (const Engine::JsonError&) {
+            read[key] = *member;
+        }
+    });
+    return read;
+}
+
 /// As the story format checks a command's fields, and each number from 0 up: a negative price or count reads as a
 /// plain number in the game, which would show it and take it.
 QStringList CheckBalance(const QString& file, const Json& json) {
@@ -25,7 +51,7 @@ QStringList CheckBalance(const QString& file, const Json& json) {
     Narrex::StoryContext story;
     Narrex::StoryReader reader(file, story, findings);
     Data::GameBalanceDto balance;
-    reader.ReadObject(json, [&](Narrex::Fields& fields) {
+    reader.ReadObject(AsTheGameReadsIt(json), [&](Narrex::Fields& fields) {
         Engine::Detail::ForEachField(balance, [&](std::string_view key, auto& value) { fields.Optional(key, value); });
     });
     if (findings.problems.isEmpty()) {
