@@ -78,15 +78,22 @@ std::optional<Data::StoryID> StoryOf(const Json& entry) {
 
 QStringList CheckStoryList(const QString& file, const Json& json, const std::optional<Narrex::TextKeys>& texts,
                            const QString& textFolder) {
-    const Json* stories = json.is_object() ? Engine::FindMember(json, "Stories", Engine::Reading::Lenient) : nullptr;
-    if (!stories || !stories->is_array()) {
+    if (!json.is_object()) {
+        return {file + ": write it as an object, in braces, that holds the list \"Stories\""};
+    }
+    const Json* stories = Engine::FindMember(json, "Stories", Engine::Reading::Lenient);
+    std::vector<const Json*> entries;
+    try {
+        // A list with no stories, or none at all, leaves the library empty.
+        entries = stories ? Engine::Detail::ElementsOf(*stories) : entries;
+    } catch (const Engine::JsonError&) {
         return {Engine::Format("{0}: Stories: write it as a list of stories, as in [{{\"Id\": \"AB\", \"Type\": "
                                "\"Story\", \"Seasons\": [{{\"EpisodesInRelease\": 1, \"MaxEpisod\": 1}}]}}]",
                                file)};
     }
     QStringList problems;
-    for (std::size_t index = 0; index < stories->size(); ++index) {
-        const Json& entry = (*stories)[index];
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Json& entry = *entries[index];
         const QString place = Engine::Format("{0}: Stories[{1}]", file, index);
         const std::optional<Data::StoryID> story = StoryOf(entry);
         if (!story) {
