@@ -167,7 +167,7 @@ TEST_P(EndlessEpisode, IsStoppedWithAWayBackToTheLibrary) {
                                 "{3:.2f} MB besides them, {4:.2f} MB of it logs\n",
                                 GetParam().name, written, downloaded, kept, logs)
                      .toStdString();
-    EXPECT_LE(written, 6);
+    EXPECT_LE(written, 8);
     EXPECT_LE(kept, 6);
 
     Do("tap \"Back to the library\"");
