@@ -14,32 +14,69 @@
 
 namespace {
 
-/// The first episode of The Amber Beacon as a hostile or careless server could offer it: a block that jumps back to its
-/// own label, adds to a stat and calls another on the way, and never waits.
-constexpr auto EndlessEpisodeText = R"({
-    "variables": [{"key": "Courage", "type": "Integer", "value": 0}, {"key": "Rounds", "type": "Integer", "value": 0}],
+/// A loop that never waits, in a shape that counts, steps or jumps in a way that only the game can see go wrong.
+struct EndlessShape {
+    const char* name;
+    /// The commands of the block "Stats", which the episode starts at.
+    const char* commands;
+};
+
+constexpr auto Count = R"({"command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 1})";
+
+const EndlessShape Shapes[]{
+    {"HugeCount", R"({"command": "LoopRange", "endValue": 2000000000, "counter": {"variable": "Rounds"}}, %1,
+        {"command": "End"})"},
+    {"StepOfNone", R"({"command": "LoopRange", "endValue": 10, "step": 0, "counter": {"variable": "Rounds"}}, %1,
+        {"command": "End"})"},
+    {"EndFromAVariable",
+     R"({"command": "LoopRange", "endValue": {"variable": "Limit"}, "counter": {"variable": "Rounds"}},
+        %1, {"command": "End"})"},
+    {"CountingAway", R"({"command": "For", "startingValue": 10, "endValue": 0, "step": -1,
+        "counter": {"variable": "Rounds"}}, %1, {"command": "End"})"},
+    {"Nested", R"({"command": "LoopRange", "endValue": 100000, "counter": {"variable": "Rounds"}},
+        {"command": "LoopRange", "endValue": 100000, "counter": {"variable": "Inner"}}, %1,
+        {"command": "End"}, {"command": "End"})"},
+    {"JumpByName", R"({"command": "Label", "key": "Again"}, %1,
+        {"command": "Jump", "targetLabel": {"variable": "Where"}})"},
+    {"NoFrames", R"({"command": "Label", "key": "Again"}, %1, {"command": "WaitFrames", "frameCount": 0},
+        {"command": "Jump", "targetLabel": "Again"})"},
+    {"InstantFade", R"({"command": "Label", "key": "Again"}, %1, {"command": "FadeScreen", "duration": 0},
+        {"command": "Jump", "targetLabel": "Again"})"},
+};
+
+/// The first episode of The Amber Beacon as a careless or hostile server could offer it, past the pack's checks.
+QByteArray EndlessEpisodeText(const EndlessShape& shape) {
+    QString commands = QString(shape.commands).arg(Count);
+    // Ids as a writer would give them, so that the game can name the command it stopped at.
+    for (int id = 10, at = 0; (at = commands.indexOf("{\"command\"", at)) >= 0; ++id) {
+        const QString withId = Engine::Format(R"({{"id": {0}, "command")", id);
+        commands.replace(at, QString(R"({"command")").size(), withId);
+        at += withId.size();
+    }
+    return QString(R"({
+    "variables": [{"key": "Courage", "type": "Integer", "value": 0}, {"key": "Rounds", "type": "Integer", "value": 0},
+        {"key": "Inner", "type": "Integer", "value": 0}, {"key": "Limit", "type": "Integer", "value": 2000000000},
+        {"key": "Where", "type": "String", "value": "Again"}],
     "blocks": [
         {"id": 1, "name": "Start", "handler": {"type": "GameStarted"}, "commands": [
             {"id": 2, "command": "StartOrLoad", "targetBlock": "Stats"}]},
-        {"id": 3, "name": "Stats", "commands": [
-            {"id": 4, "command": "Label", "key": "Again"},
-            {"id": 5, "command": "SetVariable", "variable": "Courage", "setOperator": "Add", "value": 1},
-            {"id": 6, "command": "Call", "targetBlock": "Echo", "callMode": "WaitUntilFinished"},
-            {"id": 7, "command": "Jump", "targetLabel": "Again"}]},
-        {"id": 8, "name": "Echo", "commands": [
-            {"id": 9, "command": "SetVariable", "variable": "Rounds", "setOperator": "Add", "value": 1, "hide": true}]}]})";
+        {"id": 3, "name": "Stats", "commands": [%1]}]})")
+        .arg(commands)
+        .toUtf8();
+}
 
 constexpr auto Episode = "AB/Android/AB_1_1.json";
 
-/// Megabytes of a line of /proc/self/status, such as "VmRSS".
-double Megabytes(const QString& field) {
-    QFile status("/proc/self/status");
+/// Megabytes of a line of /proc/self/status, such as "VmRSS", or of /proc/self/io, such as "write_bytes".
+double Megabytes(const char* file, const QString& field) {
+    QFile status(file);
     status.open(QIODevice::ReadOnly);
-    return QRegularExpression(field + R"(:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
+    const double amount = QRegularExpression(field + R"(:\s*(\d+))").match(status.readAll()).captured(1).toDouble();
+    return QString(file).endsWith("status") ? amount / 1024 : amount / (1 << 20);
 }
 
 /// The packed content, with the episode in its place on both hosts and in their catalogues.
-void PublishEndlessEpisode(const QString& packed) {
+void PublishEpisode(const QString& packed, const QByteArray& text) {
     Engine::FileSystem files;
     const QString shipped = Services::Options::DefaultContentFolder();
     for (QDirIterator entries(shipped, QDir::Files, QDirIterator::Subdirectories); entries.hasNext();) {
@@ -49,23 +86,23 @@ void PublishEndlessEpisode(const QString& packed) {
     for (const QString host : {"primary", "mirror"}) {
         const QString bucket = QDir(packed + '/' + host).entryList({"quillmere-*"}, QDir::Dirs).value(0);
         const QString folder = Engine::Format("{0}/{1}/{2}/", packed, host, bucket);
-        files.Write(folder + Episode, EndlessEpisodeText);
+        files.Write(folder + Episode, text);
         Engine::Catalog catalog = Engine::Catalog::Parse(files.Read(folder + "AB/Android/catalog_1.0.json").value());
-        catalog.files["AB_1_1.json"] = Engine::CatalogFile::Describing("AB_1_1.json", EndlessEpisodeText);
+        catalog.files["AB_1_1.json"] = Engine::CatalogFile::Describing("AB_1_1.json", text);
         files.Write(folder + "AB/Android/catalog_1.0.json", catalog.Serialize());
     }
 }
 
-qint64 BytesOfLogs(const QString& dataFolder) {
+double MegabytesIn(const QString& folder, const QStringList& names = {}) {
     qint64 bytes = 0;
-    for (const QFileInfo& file : QDir(dataFolder).entryInfoList({"logs*"}, QDir::Files)) {
-        bytes += file.size();
+    for (QDirIterator file(folder, names, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+        bytes += file.nextFileInfo().size();
     }
-    return bytes;
+    return double(bytes) / (1 << 20);
 }
 
-struct EndlessEpisode : testing::Test {
-    EndlessEpisode() { PublishEndlessEpisode(content.path()); }
+struct EndlessEpisode : testing::TestWithParam<EndlessShape> {
+    EndlessEpisode() { PublishEpisode(content.path(), EndlessEpisodeText(GetParam())); }
 
     void Do(const QString& line) { Tools::Perform(play, line); }
 
@@ -84,39 +121,61 @@ struct EndlessEpisode : testing::Test {
     Tools::Playthrough play{{.dataFolder = data.path(), .contentFolder = content.path()}};
 };
 
-TEST_F(EndlessEpisode, HoldsNeitherTheGameNorItsMemoryDiskOrWrites) {
-    for (const char* line : {"until @skip", "tap @skip", "until @collect", "tap @collect", "wait 1", "until @bonus",
-                             "tap @poster_AB", "tap @play"}) {
+TEST_P(EndlessEpisode, IsStoppedWithAWayBackToTheLibrary) {
+    for (const char* line :
+         {"until @skip", "tap @skip", "until @collect", "tap @collect", "wait 1", "until @bonus", "tap @poster_AB"}) {
         Do(line);
     }
+    const double writtenBefore = Megabytes("/proc/self/io", "write_bytes");
+    const double downloadedBefore = MegabytesIn(data.path() + "/content");
+    Do("tap @play");
     ASSERT_TRUE(play.driver.StepUntil([&] { return play.pilot.Sees("@storyMenu"); }, 30))
         << play.Screen().toStdString();
-    for (int frame = 0; frame < 20; ++frame) {
-        LongFrame();
-    }
-
-    const double memoryBefore = Megabytes("VmRSS");
     int mostWaiting = 0;
-    for (double played = 0; played < 60; played += FrameSeconds) {
+    double memoryBefore = 0;
+    for (int frame = 0; frame < 60 / FrameSeconds; ++frame) {
         LongFrame();
         // What the frame has set on its way to the disk and the server, before any of it is answered.
         mostWaiting = std::max(mostWaiting, Engine::OutsideWork::Pending());
+        if (frame == 20) {
+            // Once the scene has made its pictures.
+            memoryBefore = Megabytes("/proc/self/status", "VmRSS");
+        }
     }
     const auto& stats = Data::Player::GetStoryInfo(Data::StoryID::AB).variables;
     const auto courage = std::ranges::find(stats, QString("Courage"), &Data::SerializedVariable::name);
     ASSERT_NE(courage, stats.end());
-    EXPECT_GT(courage->value.toInt(), 100'000) << "The loop has run";
+    EXPECT_GT(courage->value.toInt(), 5'000) << "The loop has run";
+    EXPECT_THAT(play.TakeUnexpectedErrors(),
+                testing::ElementsAre(testing::ResultOf(
+                    [](const QString& line) { return line.toStdString(); },
+                    testing::ContainsRegex(R"(Story AB, episode AB_1_1: Stats, command 1[0-9] \([A-Za-z]+\): )"
+                                           "it spent all of 3 frames in a row without waiting"))));
+    EXPECT_TRUE(play.pilot.Sees("This episode has stopped")) << play.Screen().toStdString();
+    EXPECT_TRUE(
+        play.pilot.Texts().filter(QRegularExpression(R"(^AB_1_1, block "Stats", command 1\d \(\w+\)$)")).size() == 1)
+        << play.Screen().toStdString();
     EXPECT_LE(mostWaiting, 16);
-    EXPECT_LE(Megabytes("VmRSS") - memoryBefore, 48);
-    // The log rolls over at a few megabytes and keeps one older file.
-    EXPECT_LE(BytesOfLogs(data.path()), 16 << 20);
-    EXPECT_LE(play.pilot.Texts().count("+ 1"), 1);
+    EXPECT_LE(Megabytes("/proc/self/status", "VmRSS") - memoryBefore, 48);
 
-    play.pilot.Tap("@storyMenu");
-    for (int frame = 0; frame < 4; ++frame) {
-        LongFrame();
-    }
-    EXPECT_TRUE(play.pilot.Sees("@mainMenu")) << play.Screen().toStdString();
+    // The episode's pictures and sounds are downloaded as for any other; the rest is what the loop cost.
+    const double downloaded = MegabytesIn(data.path() + "/content") - downloadedBefore;
+    const double written = Megabytes("/proc/self/io", "write_bytes") - writtenBefore - downloaded;
+    const double kept = MegabytesIn(data.path()) - MegabytesIn(data.path() + "/content");
+    const double logs = MegabytesIn(data.path(), {"logs*"});
+    std::cout << Engine::Format("{0}: {1:.2f} MB written besides {2:.2f} MB of downloads; the data folder keeps "
+                                "{3:.2f} MB besides them, {4:.2f} MB of it logs\n",
+                                GetParam().name, written, downloaded, kept, logs)
+                     .toStdString();
+    EXPECT_LE(written, 8);
+    EXPECT_LE(kept, 6);
+
+    Do("tap \"Back to the library\"");
+    EXPECT_TRUE(play.driver.StepUntil([&] { return play.Screen().contains(R"("scene":"MainMenu")"); }, 30))
+        << play.Screen().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EndlessEpisode, testing::ValuesIn(Shapes),
+                         [](const auto& shape) { return std::string(shape.param.name); });
 
 } // namespace

@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Shell {
@@ -31,10 +33,38 @@ QString LockPath(const QString& folder) {
     return folder + '/' + DataFolderLock::FileName;
 }
 
-/// The same folder under any of its names.
-QString SocketName(const QString& folder) {
+/// Where the hand-over is listened for when the folder cannot hold a socket, or its path is too long for one: this
+/// process's runtime folder, which is this user's alone, unlike the temporary folder that a bare name would go to.
+QString RuntimeSocketPath(const QString& folder) {
     const QByteArray path = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
-    return "quillmere-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/quillmere-" +
+           QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+/// The lock file's lines: the holder's process id, and the socket that it listens on once it does.
+QList<QByteArray> ReadLock(const QString& folder) {
+    QFile lock(LockPath(folder));
+    return lock.open(QIODevice::ReadOnly) ? lock.read(MaxMessageBytes).split('\n') : QList<QByteArray>();
+}
+
+/// Replaces the lock file's content; false, with errno set, when that fails.
+bool WriteLock(int file, const QByteArray& content) {
+    errno = EIO;
+    return ::ftruncate(file, 0) == 0 && ::pwrite(file, content.data(), content.size(), 0) == content.size() &&
+           ::fsync(file) == 0;
+}
+
+QByteArray ProcessLine() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+}
+
+/// Whoever answers on the socket that the lock file names must be this user, or the folder's owner: anyone who can
+/// write to the folder could name another socket there.
+bool IsAnsweredByUs(const QLocalSocket& socket, const QString& folder) {
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           (peer.uid == ::getuid() || peer.uid == QFileInfo(folder).ownerId());
 }
 
 [[noreturn]] void Refuse(const QString& path, StorageFault fault, const QString& cause) {
@@ -50,9 +80,7 @@ QString SocketName(const QString& folder) {
 
 /// Writes this process's id over the lock file's content, which also shows that the folder takes a write.
 void Sign(int file, const QString& path) {
-    const QByteArray id = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-    errno = EIO;
-    if (::ftruncate(file, 0) < 0 || ::pwrite(file, id.data(), id.size(), 0) != id.size() || ::fsync(file) < 0) {
+    if (!WriteLock(file, ProcessLine())) {
         const int code = errno;
         ::close(file);
         RefuseForErrno(path, code);
@@ -105,12 +133,22 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const QString& folder) {
 }
 
 DataFolderLock::DataFolderLock(int file, const QString& folder) : _file(file) {
-    const QString name = SocketName(folder);
-    QLocalServer::removeServer(name); // Left behind by a game that was killed: only the lock's holder listens.
+    // In the folder, so that a later start finds it whatever its environment; the lock file names it, so that one
+    // elsewhere is found as well.
     _server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!_server.listen(name)) {
+    const auto listen = [this](const QString& name) {
+        QLocalServer::removeServer(name); // Left behind by a game that was killed: only the lock's holder listens.
+        return _server.listen(name);
+    };
+    if (!listen(QFileInfo(folder).canonicalFilePath() + '/' + SocketFileName) && !listen(RuntimeSocketPath(folder))) {
         Engine::Log::Warning("[DataFolder] Later starts on {0} cannot be handed over: {1}", folder,
                              _server.errorString());
+        return;
+    }
+    if (!WriteLock(_file, ProcessLine() + QFile::encodeName(_server.fullServerName()) + '\n')) {
+        Engine::Log::Warning("[DataFolder] Later starts on {0} cannot be handed over: {1}: {2}", folder,
+                             LockPath(folder), qt_error_string(errno));
+        _server.close();
         return;
     }
     QObject::connect(&_server, &QLocalServer::newConnection, &_server, [this] {
@@ -139,13 +177,21 @@ void DataFolderLock::HandOver(const QString& folder, const QStringList& argument
     QLocalSocket socket;
     QElapsedTimer waited;
     waited.start();
-    // The game may have taken the lock a moment ago, and not be listening yet.
-    for (socket.connectToServer(SocketName(folder)); !socket.waitForConnected(ReconnectMilliseconds);
-         socket.connectToServer(SocketName(folder))) {
-        if (waited.hasExpired(AnswerMilliseconds)) {
-            break;
+    // The game may have taken the lock a moment ago, and not be listening yet; until then the lock may still name
+    // the socket of a game before it, which nobody answers on.
+    while (!waited.hasExpired(AnswerMilliseconds)) {
+        if (const QByteArray name = ReadLock(folder).value(1); !name.isEmpty()) {
+            socket.connectToServer(QFile::decodeName(name));
+            if (socket.waitForConnected(ReconnectMilliseconds)) {
+                break;
+            }
         }
         QThread::msleep(ReconnectMilliseconds);
+    }
+    if (socket.state() == QLocalSocket::ConnectedState && !IsAnsweredByUs(socket, folder)) {
+        throw Engine::Error("the socket that {0} names is not the game's: it belongs to another user; close the game "
+                            "on {1}, or choose another folder with --data-dir",
+                            LockPath(folder), folder);
     }
     Engine::Json message = Engine::Json::array();
     for (const QString& argument : arguments) {
@@ -164,8 +210,7 @@ void DataFolderLock::HandOver(const QString& folder, const QStringList& argument
 }
 
 QString DataFolderLock::HolderOf(const QString& folder) {
-    QFile lock(LockPath(folder));
-    const QByteArray id = lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed() : QByteArray();
+    const QByteArray id = ReadLock(folder).value(0).trimmed();
     return id.isEmpty() ? QString() : " (process " + QString::fromLatin1(id) + ")";
 }
 

@@ -19,12 +19,13 @@ public:
 };
 
 /// Keeps a data folder to one game at a time, since two would undo each other's saves. The game that runs on it holds
-/// a lock, which the system lets go of however the process ends, and listens on a local socket named after the
-/// folder, where a later start hands over what it was given.
+/// a lock, which the system lets go of however the process ends, and listens on a local socket in the folder (or in
+/// its own runtime folder, which the lock file then names), where a later start hands over what it was given.
 class DataFolderLock {
 public:
-    /// In the data folder. It holds the id of the process that holds the folder.
+    /// In the data folder. It holds the id of the process that holds the folder, and then the socket it listens on.
     static constexpr auto FileName = "game.lock";
+    static constexpr auto SocketFileName = "game.socket";
 
     ~DataFolderLock();
     Q_DISABLE_COPY_MOVE(DataFolderLock)

@@ -20,6 +20,7 @@
 #include "story/dialog/SayDialogController.h"
 #include "story/engine/Flowchart.h"
 #include "story/format/StoryLoader.h"
+#include "story/hud/ContentErrorNotice.h"
 #include "story/hud/UICreator.h"
 #include "story/input/ClickReminder.h"
 #include "story/input/DialogInput.h"
@@ -117,6 +118,7 @@ void BuildEpisodeScene(Engine::Scene& scene, const QString& sceneKey, const Engi
     auto& flowchart = scene.Add<Flowchart>(sceneKey);
     LoadEpisode(flowchart, story, GameStoryFormat());
     flowchart.Story.Get<EpisodeObjects>().InstantiateInto(scene.Root());
+    scene.Add<ContentErrorNotice>();
 
     if (const auto* config = scene.Context().TryResolve<Data::LocalConfigService>(); config && config->DebugConsole) {
         scene.Add<FlowchartDebugger>();

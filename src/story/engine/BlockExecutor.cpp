@@ -17,6 +17,9 @@ namespace Log = Engine::Log;
 /// An endless loop must not freeze the window, nor a ring of calls fill the stack.
 constexpr int MaxCommandsInFrame = 10'000;
 constexpr int MaxNestedRuns = 64;
+/// A loop that spends every frame's share for this many frames in a row never waits, and is stopped. A long loop that
+/// ends is done before; one that does not has written a few megabytes of log by then, a line or two a command.
+constexpr int SpentFramesBeforeStop = 3;
 
 /// The resume index of the record that marks where a run began.
 constexpr int RunBeginning = std::numeric_limits<int>::min();
@@ -31,13 +34,28 @@ struct BlockExecutor::Shared {
     std::int64_t frame = 0;
     int commandsInFrame = 0;
     int nestedRuns = 0;
+    std::int64_t lastSpentFrame = -1;
+    int spentFramesInRow = 0;
 
-    /// Counts a command; true when the frame has had its share.
-    bool IsFrameFull() {
+    /// Counts a command; how many the frame has had.
+    int CountCommand() {
         if (std::exchange(frame, loop.FrameCount()) != loop.FrameCount()) {
             commandsInFrame = 0;
         }
-        return ++commandsInFrame >= MaxCommandsInFrame;
+        return ++commandsInFrame;
+    }
+
+    /// Notes that this frame has no commands left to give; true when that has been so frame after frame.
+    bool IsSpentFrameAfterFrame() {
+        if (const std::int64_t now = loop.FrameCount(); now != lastSpentFrame) {
+            spentFramesInRow = lastSpentFrame == now - 1 ? spentFramesInRow + 1 : 1;
+            lastSpentFrame = now;
+        }
+        if (spentFramesInRow < SpentFramesBeforeStop) {
+            return false;
+        }
+        spentFramesInRow = 0;
+        return true;
     }
 };
 
@@ -79,6 +97,10 @@ bool BlockExecutor::Begin(Engine::Action onComplete) {
         Log::Warning("{0} cannot be executed, its flowchart is disabled.", _block.BlockName);
         return false;
     }
+    if (_flowchart.IsHalted()) {
+        Log::Warning("{0} cannot be executed, its story was stopped.", _block.BlockName);
+        return false;
+    }
     _shared = &Engine::AppState<Shared>();
     _lastOnCompleteAction = std::move(onComplete);
     if (!_block.IsExecutionInfoSet()) {
@@ -108,13 +130,17 @@ void BlockExecutor::Launch(int index, bool reversing) {
 }
 
 Engine::Task<> BlockExecutor::Run(std::int64_t run) {
-    while (_shared->nestedRuns >= MaxNestedRuns || Advance(run)) {
+    while (Advance(run)) {
         co_await Engine::NextFrame();
     }
 }
 
 /// Goes as far as this frame allows; false when the run is over.
 bool BlockExecutor::Advance(std::int64_t run) {
+    if (_shared->nestedRuns >= MaxNestedRuns) {
+        // A ring of calls goes on next frame, as a loop does that has had the frame's share.
+        return !(_shared->IsSpentFrameAfterFrame() && StopRunaway());
+    }
     const QScopedValueRollback nested(_shared->nestedRuns, _shared->nestedRuns + 1);
     bool frameFull = false;
     while (_state.IsExecuting() && _state.ExecutionCount == run) {
@@ -123,13 +149,31 @@ bool BlockExecutor::Advance(std::int64_t run) {
         }
         LeaveCommand();
         if (Command* command = NextCommand()) {
-            frameFull = _shared->IsFrameFull();
+            const int count = _shared->CountCommand();
+            frameFull = count >= MaxCommandsInFrame;
             Enter(*command);
+            // The run that takes the frame's last command is taken for the one that never waits.
+            if (count == MaxCommandsInFrame && _shared->IsSpentFrameAfterFrame()) {
+                return !StopRunaway();
+            }
         } else {
             ReturnToIdle();
         }
     }
     return false;
+}
+
+bool BlockExecutor::StopRunaway() {
+    const int next = _jumpToCommandIndex;
+    const Command* command = _state.ActiveCommand                        ? _state.ActiveCommand
+                             : next >= 0 && next < _block.CommandCount() ? &_block.CommandAt(next)
+                                                                         : nullptr;
+    _flowchart.Halt(_block, command,
+                    Engine::Format("it spent all of {0} frames in a row without waiting, so the story is stopped; let "
+                                   "the loop wait for the reader (a line, a choice, a Wait of more than 0) or give it "
+                                   "an end that it reaches",
+                                   SpentFramesBeforeStop));
+    return true;
 }
 
 void BlockExecutor::SetJumpToCommandIndex(int index) {

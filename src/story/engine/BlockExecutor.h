@@ -52,6 +52,8 @@ private:
     void Launch(int index, bool reversing);
     Engine::Task<> Run(std::int64_t run);
     bool Advance(std::int64_t run);
+    /// Stops the story of a run that spends frame after frame without waiting. True, to end the run.
+    bool StopRunaway();
     void LeaveCommand();
     Command* NextCommand();
     void Enter(Command& command);

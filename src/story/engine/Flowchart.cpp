@@ -1,8 +1,10 @@
 #include "story/engine/Flowchart.h"
 
 #include "engine/async/Wait.h"
+#include "engine/core/Enum.h"
 #include "engine/core/FlagText.h"
 #include "engine/core/Runtime.h"
+#include "story/assets/StoryCatalogue.h"
 #include "story/playflow/IPlayFlowController.h"
 
 #include <unordered_set>
@@ -220,6 +222,18 @@ void Flowchart::StopAllBlocks() {
     for (const auto& block : _blocks) {
         block->Stop();
     }
+}
+
+void Flowchart::Halt(const Block& block, const Command* command, const QString& problem) {
+    if (std::exchange(_halted, true)) {
+        return;
+    }
+    const auto* catalogue = Story.Find<StoryCatalogue>();
+    Log::Error("[Flowchart] Story {0}, episode {1}: {2}, command {3} ({4}): {5}",
+               catalogue ? Engine::NameOf(catalogue->storyID) : QString("?"), Name(), block.BlockName,
+               command ? command->ItemId : 0, command ? command->Info.CommandName : "none", problem);
+    StopAllBlocks();
+    OnHalted.Raise(block, command);
 }
 
 std::vector<Block*> Flowchart::GetExecutingBlocks() const {

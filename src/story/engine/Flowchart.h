@@ -31,6 +31,8 @@ public:
     FlowchartView Layout;
     /// The block that was started last.
     Block* SelectedBlock = nullptr;
+    /// Raised once, with the block and the command that went wrong, when the story is stopped for good.
+    Engine::Event<const Block&, const Command*> OnHalted;
 
     void Describe(Fields& fields);
     Engine::Container& Services() const;
@@ -61,6 +63,10 @@ public:
     bool ExecuteIfHasBlock(const QString& name);
     void StopBlock(const QString& name);
     void StopAllBlocks();
+    /// Stops every block and starts none from now on, for a story that has gone wrong at the block's command. The
+    /// problem says what went wrong and what to mend.
+    void Halt(const Block& block, const Command* command, const QString& problem);
+    bool IsHalted() const { return _halted; }
     std::vector<Block*> GetExecutingBlocks() const;
     bool HasExecutingBlocks() const { return !GetExecutingBlocks().empty(); }
 
@@ -148,6 +154,7 @@ private:
     QHash<QString, Block*> _blocksByName;
     Block* _startBlock = nullptr;
     int _startCommandNumber = 0;
+    bool _halted = false;
 };
 
 } // namespace Narrex

@@ -15,6 +15,9 @@ public:
     virtual void LeaveWardrobe() = 0;
 };
 
+/// Ends the story's music and saves the reader's place, before a door out of the story is opened.
+void PrepareToLeave(Data::StoryID story);
+
 /// Opens the settings screen over the story.
 class ISettingsDoor {
 public:

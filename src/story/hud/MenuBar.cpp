@@ -1,9 +1,6 @@
 #include "story/hud/MenuBar.h"
 
-#include "data/records/Player.h"
 #include "story/assets/StoryDB.h"
-#include "story/audio/MusicManager.h"
-#include "story/engine/NarrexManager.h"
 #include "story/hud/Doors.h"
 
 namespace Narrex {
@@ -27,10 +24,7 @@ void MenuBar::OpenWardrobe() {
 // opens, while the story is still as the reader left it.
 void MenuBar::PrepareToLeave() {
     Close();
-    MusicManager& music = NarrexManager::Instance()->GetMusicManager();
-    music.StopMusic();
-    music.StopAmbiance();
-    Data::Player::SaveData(_storyDB.storyID);
+    Narrex::PrepareToLeave(_storyDB.storyID);
 }
 
 } // namespace Narrex

@@ -3,6 +3,8 @@
 #include "story/playflow/DialogWriteState.h"
 #include "tests/support/FlowchartTest.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using namespace Narrex;
@@ -142,6 +144,56 @@ TEST_F(Executor, AnEndlessStoryGivesUpTheFrame) {
     const int inFirstFrame = N();
     driver.Step();
     EXPECT_GT(N(), inFirstFrame);
+    Engine::Log::SetThreshold(Engine::Log::Level::Info);
+}
+
+TEST_F(Executor, AStoryThatSpendsFrameAfterFrameWithoutWaitingIsStopped) {
+    Engine::Log::SetThreshold(Engine::Log::Level::Warning);
+    const std::pair<const char*, const char*> endless[]{
+        {"M: label L | add 1 | jump L", R"(M, command 100[23] \((SetVariable|Jump)\))"},
+        {R"(M: LoopRange {"endValue": 10, "step": 0} | add 1 | end)", R"(M, command 100[123] \(\w+\))"},
+        {R"(M: label L | add 1 | WaitFrames {"frameCount": 0} | jump L)", R"(M, command 100[234] \(\w+\))"},
+        // A ring of calls runs into the limit of runs inside one another before the frame's share is spent.
+        {"M: add 1 | call O StopThenCall || O: call M StopThenCall", R"([MO], command [12]00[12] \(\w+\))"},
+    };
+    for (const auto& [script, place] : endless) {
+        const Tests::LogCapture logged;
+        Play(script);
+        int halts = 0;
+        flowchart->OnHalted.Subscribe(owner, [&] { ++halts; });
+        driver.Step();
+        EXPECT_EQ(halts, 0) << script;
+        driver.Step(3);
+        EXPECT_EQ(halts, 1) << script;
+        EXPECT_FALSE(flowchart->HasExecutingBlocks()) << script;
+        const int reached = N();
+        EXPECT_FALSE(flowchart->ExecuteBlock(&Block("M"))) << "a stopped story starts nothing";
+        driver.Step(20);
+        EXPECT_EQ(N(), reached);
+        EXPECT_EQ(halts, 1);
+        const QRegularExpression message(
+            QString("episode \\w+: ") + place +
+            ": it spent all of 3 frames in a row without waiting, so the story is stopped");
+        EXPECT_THAT(logged.Errors(),
+                    ElementsAre(testing::Truly([&](const QString& line) { return message.match(line).hasMatch(); })))
+            << script;
+    }
+    Engine::Log::SetThreshold(Engine::Log::Level::Info);
+}
+
+TEST_F(Executor, ALongLoopThatEndsOrWaitsRunsOn) {
+    Engine::Log::SetThreshold(Engine::Log::Level::Warning);
+    // Nearly three frames' share of commands, and then a line.
+    Play(R"(M: LoopRange {"endValue": 9900} | add 1 | end | say done)");
+    driver.Step(4);
+    EXPECT_EQ(N(), 9900);
+    EXPECT_EQ(Line(), "done");
+
+    // Nearly all of every frame's share, frame after frame, and a wait each time round.
+    Play(R"(M: label L | LoopRange {"endValue": 3200} | add 1 | end | WaitFrames {"frameCount": 1} | jump L)");
+    driver.Step(40);
+    EXPECT_GT(N(), 30 * 3200);
+    EXPECT_TRUE(flowchart->HasExecutingBlocks());
     Engine::Log::SetThreshold(Engine::Log::Level::Info);
 }
 
