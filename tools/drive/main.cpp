@@ -1,3 +1,4 @@
+#include "engine/content/AssetSet.h"
 #include "platform/Endpoints.h"
 #include "services/Options.h"
 #include "shell/app/QtMessages.h"
@@ -27,18 +28,27 @@ A script has one verb a line, and # starts a comment. A TARGET is a "text" as th
 
 )";
 
-/// The embedded services host what was packed last, so a script could pass against texts that have changed since.
+/// The game plays what was packed last, so a script could pass against texts that have changed since: what ships
+/// with the program, and what the embedded services hand out.
 void WarnOfStaleContent(const Shell::Options& options) {
-    if (!Platform::Endpoints::WantsEmbedded(options.config)) {
-        return;
+    const QString packed =
+        options.contentFolder.isEmpty() ? Services::Options::DefaultContentFolder() : options.contentFolder;
+    QStringList folders{Engine::ShippedFolder()};
+    if (Platform::Endpoints::WantsEmbedded(options.config)) {
+        folders.append(packed);
     }
-    const bool isDefault = options.contentFolder.isEmpty();
-    const QString packed = isDefault ? Services::Options::DefaultContentFolder() : options.contentFolder;
-    if (const std::optional<QString> source = Pack::ChangedSource(packed)) {
+    QStringList warned;
+    for (const QString& folder : folders) {
+        const std::optional<QString> source = Pack::ChangedSource(folder);
+        if (!source || warned.contains(*source)) {
+            continue;
+        }
+        warned.append(*source);
+        const bool byTheBuild = folder != packed || options.contentFolder.isEmpty();
         const QString remedy =
-            isDefault ? QString("./run --build-only") : Engine::Format("quillmere-pack {0} {1}", *source, packed);
-        std::cerr << Engine::Format("quillmere-drive: {0} has changed since it was packed, so this plays the older "
-                                    "content: pack it first with {1}",
+            byTheBuild ? QString("./run --build-only") : Engine::Format("quillmere-pack {0} {1}", *source, packed);
+        std::cerr << Engine::Format("quillmere-drive: {0} has changed since it was last packed, so this plays the "
+                                    "content as it was then: pack it again with {1}",
                                     *source, remedy)
                          .toStdString()
                   << '\n';
