@@ -1,4 +1,3 @@
-#include "engine/content/AssetSet.h"
 #include "platform/Endpoints.h"
 #include "services/Options.h"
 #include "shell/app/QtMessages.h"
@@ -28,25 +27,16 @@ A script has one verb a line, and # starts a comment. A TARGET is a "text" as th
 
 )";
 
-/// The game plays what was packed last, so a script could pass against texts that have changed since: what ships
-/// with the program, and what the embedded services hand out.
+/// The embedded services host what was packed last, so a script could pass against texts that have changed since.
 void WarnOfStaleContent(const Shell::Options& options) {
-    const QString packed =
-        options.contentFolder.isEmpty() ? Services::Options::DefaultContentFolder() : options.contentFolder;
-    QStringList folders{Engine::ShippedFolder()};
-    if (Platform::Endpoints::WantsEmbedded(options.config)) {
-        folders.append(packed);
+    if (!Platform::Endpoints::WantsEmbedded(options.config)) {
+        return;
     }
-    QStringList warned;
-    for (const QString& folder : folders) {
-        const std::optional<QString> source = Pack::ChangedSource(folder);
-        if (!source || warned.contains(*source)) {
-            continue;
-        }
-        warned.append(*source);
-        const bool byTheBuild = folder != packed || options.contentFolder.isEmpty();
+    const bool isDefault = options.contentFolder.isEmpty();
+    const QString packed = isDefault ? Services::Options::DefaultContentFolder() : options.contentFolder;
+    if (const std::optional<QString> source = Pack::ChangedSource(packed)) {
         const QString remedy =
-            byTheBuild ? QString("./run --build-only") : Engine::Format("quillmere-pack {0} {1}", *source, packed);
+            isDefault ? QString("./run --build-only") : Engine::Format("quillmere-pack {0} {1}", *source, packed);
         std::cerr << Engine::Format("quillmere-drive: {0} has changed since it was last packed, so this plays the "
                                     "content as it was then: pack it again with {1}",
                                     *source, remedy)

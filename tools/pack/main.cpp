@@ -39,7 +39,8 @@ FOLDER of what ships with the program, are replaced in one step once every check
   --shipped FOLDER  writes there what ships with the program: SOURCE's art, audio, menu and text
 )";
 
-/// Where the results go. Made and stamped before anything of the source is read.
+/// Where the results go, made and stamped before anything of the source is read. Both come from one reading of the
+/// source, so the buckets' stamp tells of what ships too.
 struct Output {
     Output(const QString& source, const QString& packed, const QString& shipped)
         : packed(packed, {"remote", "primary", "mirror", Pack::StampName}) {
@@ -48,8 +49,7 @@ struct Output {
             if (QFileInfo(shipped).absoluteFilePath() == QFileInfo(packed).absoluteFilePath()) {
                 throw Engine::Error("{0}: the buckets and what ships go to two folders: give another", shipped);
             }
-            this->shipped.emplace(shipped, Pack::ShippedFolders + QStringList{Pack::StampName});
-            Pack::WriteStamp(this->shipped->Path(), source);
+            this->shipped.emplace(shipped, Pack::ShippedFolders);
         }
     }
 

@@ -40,12 +40,8 @@ AudioClip AssetSet::FindClip(const QString& path) const {
     return file.endsWith(".ogg") ? AudioClip{path.section('/', -1), file} : AudioClip{};
 }
 
-QString ShippedFolder() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../shipped");
-}
-
 const AssetSet& ShippedAssets() {
-    static const AssetSet assets = AssetSet::FromFolder(ShippedFolder());
+    static const AssetSet assets = AssetSet::FromFolder(QCoreApplication::applicationDirPath() + "/../shipped");
     return assets;
 }
 

@@ -32,9 +32,7 @@ private:
     QMap<QString, QString> _files;
 };
 
-/// The folder of what ships with the program: content/art, audio, menu and text, as the build puts them beside it.
-QString ShippedFolder();
-/// What that folder holds, as it was at the first call.
+/// What ships with the program: content/art, audio, menu and text, as the build puts them beside it.
 const AssetSet& ShippedAssets();
 
 /// The file of a shipped asset such as "art/boot"; empty when there is none.
