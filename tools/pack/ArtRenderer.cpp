@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/files/FileSystem.h"
+#include "tools/pack/SourceLimits.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,12 +12,28 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+
 #include <future>
 
 namespace Pack {
 namespace {
 
 constexpr int JpegQuality = 90;
+
+/// What one rendering may take. A drawing of the game's sizes takes a small part of either; an SVG that asks for
+/// more, whatever it holds, fails instead of taking the machine.
+constexpr rlim_t RendererMemoryBytes = rlim_t(2) << 30;
+constexpr int RendererMilliseconds = 120'000;
+
+/// Lowers the address space of the process, and never raises a limit that it was given.
+void BoundMemory() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0) {
+        limit.rlim_cur = std::min(limit.rlim_cur, RendererMemoryBytes);
+        setrlimit(RLIMIT_AS, &limit);
+    }
+}
 
 bool IsOpaque(const QImage& image) {
     const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
@@ -41,15 +58,26 @@ QString Render(const QString& source) {
     }
 
     QProcess converter;
+    converter.setChildProcessModifier(BoundMemory);
     converter.start("rsvg-convert", {});
     converter.write(svg);
     converter.closeWriteChannel();
-    if (!converter.waitForFinished(-1)) {
-        throw Engine::Error("{0}: rsvg-convert did not run: install librsvg2-bin", source);
+    if (!converter.waitForFinished(RendererMilliseconds)) {
+        if (converter.error() == QProcess::FailedToStart) {
+            throw Engine::Error("{0}: rsvg-convert did not run: install librsvg2-bin", source);
+        }
+        converter.kill();
+        converter.waitForFinished();
+        throw Engine::Error("{0}: rendering it took over {1} s: make the drawing simpler", source,
+                            RendererMilliseconds / 1000);
     }
-    const QByteArray png = converter.readAllStandardOutput();
+    QByteArray png = converter.readAllStandardOutput();
     const QImage image = QImage::fromData(png);
     if (image.isNull()) {
+        QBuffer rendered(&png);
+        if (const QString tooLarge = PictureTooLarge(rendered); !tooLarge.isEmpty()) {
+            throw Engine::Error("{0}: its rendering {1}", source, tooLarge);
+        }
         throw Engine::Error("{0}: mend the SVG: {1}", source,
                             converter.readAllStandardError().simplified().constData());
     }

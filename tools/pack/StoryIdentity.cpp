@@ -22,15 +22,6 @@ std::optional<Engine::Json> ReadQuietly(const QString& file) {
     }
 }
 
-QStringList StoryCodes() {
-    QStringList codes;
-    for (const char* name : EnumNames(Data::StoryID{})) {
-        codes.append(QString::fromUtf8(name));
-    }
-    codes.removeAll(Engine::NameOf(Data::StoryID::None));
-    return codes;
-}
-
 const Engine::Json& Items(const Engine::Json& json, std::string_view key) {
     static const Engine::Json none = Engine::Json::array();
     const Engine::Json& items = Engine::Member(json, key);
@@ -71,6 +62,15 @@ QStringList CheckEpisodeNames(const QDir& root) {
 }
 
 } // namespace
+
+QStringList StoryCodes() {
+    QStringList codes;
+    for (const char* name : EnumNames(Data::StoryID{})) {
+        codes.append(QString::fromUtf8(name));
+    }
+    codes.removeAll(Engine::NameOf(Data::StoryID::None));
+    return codes;
+}
 
 QStringList CheckStoryCode(const QString& folder) {
     const QString file = QDir(folder).filePath("story.json");
@@ -115,15 +115,18 @@ QStringList CheckHeroName(const QString& folder, const QString& storyWithNamedHe
     QStringList unnamed;
     bool isNamed = false;
     for (const QString& episode : episodes) {
-        if (const std::optional<Engine::Json> json = ReadQuietly(root.filePath(episode))) {
-            const bool namesHero = NamesHero(*json);
-            isNamed |= namesHero;
-            // Where the hero is named, the story format asks for the variable already.
-            if (!namesHero && !DeclaresHeroName(*json)) {
-                unnamed.append(Engine::Format("{0}: variables: declare {{\"key\": \"{1}\", \"type\": \"String\"}}: "
-                                              "the hero's name plate shows it",
-                                              root.filePath(episode), HeroNameVariable));
-            }
+        const std::optional<Engine::Json> json = ReadQuietly(root.filePath(episode));
+        // The episode that is no JSON may be the one that names her.
+        if (!json) {
+            return {};
+        }
+        const bool namesHero = NamesHero(*json);
+        isNamed |= namesHero;
+        // Where the hero is named, the story format asks for the variable already.
+        if (!namesHero && !DeclaresHeroName(*json)) {
+            unnamed.append(Engine::Format("{0}: variables: declare {{\"key\": \"{1}\", \"type\": \"String\"}}: "
+                                          "the hero's name plate shows it",
+                                          root.filePath(episode), HeroNameVariable));
         }
     }
     if (isNamed || episodes.isEmpty()) {

@@ -4,6 +4,9 @@
 
 namespace Pack {
 
+/// The codes that a story can have.
+QStringList StoryCodes();
+
 /// The code in story.json must be the name of the story's folder: the game finds the story's files by the folder and
 /// keeps its saves under the code, so a story.json copied from another story would write over that story's saves.
 /// Its episodes are named by the same code. Each problem reads "file: field: what to do", like the story format's.

@@ -7,25 +7,46 @@
 #include "tools/pack/LibraryListing.h"
 #include "tools/pack/PackStamp.h"
 #include "tools/pack/Packer.h"
+#include "tools/pack/RemoteCheck.h"
 #include "tools/pack/ShippedContent.h"
+#include "tools/pack/SourceLimits.h"
 #include "tools/pack/StoryIdentity.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <optional>
 
 namespace {
 
-QStringList CheckStories(const QDir& source, const Engine::Config& config) {
+QStringList CheckContent(const QDir& source, const Engine::Config& config) {
+    // What is too large or leads out of the folder is not read any further.
+    if (QStringList problems = Pack::CheckSourceFiles(source.path()); !problems.isEmpty()) {
+        return problems;
+    }
     QStringList problems;
+    const auto texts = Narrex::ReadSharedTexts(source.filePath("text"), problems);
     for (const QFileInfo& story : QDir(source.filePath("stories")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        problems += Narrex::CheckStory(story.filePath(), Shell::GameStoryFormat(), source.filePath("text"));
+        problems += Narrex::CheckStory(story.filePath(), Shell::GameStoryFormat(), texts);
         problems += Pack::CheckStoryCode(story.filePath());
         problems += Pack::CheckHeroName(story.filePath(), config.Text("StoryWithNamedHero"));
     }
-    return problems;
+    return problems + Pack::CheckRemoteConfiguration(source.path(), config.Text("AppVersion"), texts);
+}
+
+/// Names every file from the content folder's parent, as "content/stories/…", however the folder was given.
+QString FromContentParent(QString text, const QString& source) {
+    const QString absolute = QDir(source).absolutePath();
+    const QString named = QDir(absolute).dirName();
+    for (const QString& form : {absolute, QDir::cleanPath(source)}) {
+        const QRegularExpression path(
+            QString(R"((^|[\s"'(])%1(?=/|:|$|[\s"',)]))").arg(QRegularExpression::escape(form)),
+            QRegularExpression::MultilineOption);
+        text.replace(path, "\\1" + named);
+    }
+    return text;
 }
 
 constexpr auto Usage =
@@ -90,11 +111,11 @@ int main(int argc, char** argv) {
         }
         Output output(source, arguments[1], parser.value("shipped"));
 
-        if (const QStringList problems = CheckStories(source, config); !problems.isEmpty()) {
+        if (const QStringList problems = CheckContent(source, config); !problems.isEmpty()) {
             throw Engine::Error(problems.join('\n'));
         }
         for (const QString& note : Pack::StoriesLeftOut(source, config.Text("AppVersion"))) {
-            fmt::print(stderr, "{0}\n", note);
+            fmt::print(stderr, "{0}\n", FromContentParent(note, source));
         }
         const Data::LocalConfigService build(config);
         Pack::Packer(source, build.ContentDelivery, build.BuildTarget()).WriteTo(output.packed);
@@ -107,7 +128,7 @@ int main(int argc, char** argv) {
             output.shipped->Replace();
         }
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{0}\n", error.what());
+        fmt::print(stderr, "{0}\n", FromContentParent(QString::fromUtf8(error.what()), source));
         return 1;
     }
 }

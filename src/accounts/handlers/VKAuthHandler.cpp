@@ -13,6 +13,8 @@ namespace {
 using Engine::Json;
 using Engine::Task;
 
+// A code is good for one exchange, and one that was refused stays refused: trying until one succeeds would keep the
+// player under the overlay for ever.
 constexpr int ExchangeTries = 3;
 constexpr int ExchangeSeconds = 3;
 

@@ -3,6 +3,8 @@ import Quillmere.Accounts
 import Quillmere.Ui
 
 TextButton {
+    id: _authButton
+
     required property AuthButtonHandler self
 
     objectName: self.key

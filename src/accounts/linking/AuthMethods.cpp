@@ -10,7 +10,7 @@ namespace Accounts {
 
 void AuthMethods::AddAuthMethod(Provider provider, const AuthCallbacks& callbacks, QQuickItem& buttonsParent) {
     const auto add = [&](const QString& key, std::unique_ptr<IAuthHandler> handler) {
-        auto& button = _context.Resolve<AuthButtonHandler::Factory>().Create(key, &buttonsParent);
+        auto& button = _authButtonFactory.Create(key, &buttonsParent);
         _authConfigs.push_back({key, std::move(handler), button});
     };
     switch (provider) {

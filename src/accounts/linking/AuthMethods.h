@@ -11,7 +11,8 @@ class AuthMethods {
 public:
     enum class Provider { GooglePlay, Google, VK };
 
-    explicit AuthMethods(Engine::Container& context) : _context(context) {}
+    explicit AuthMethods(Engine::Container& context)
+        : _context(context), _authButtonFactory(context.Resolve<AuthButtonHandler::Factory>()) {}
 
     void AddAuthMethod(Provider provider, const AuthCallbacks& callbacks, QQuickItem& buttonsParent);
     /// The buttons of `linkedProviders` offer to unlink, the others to sign in.
@@ -25,6 +26,7 @@ private:
     };
 
     Engine::Container& _context;
+    AuthButtonHandler::Factory& _authButtonFactory;
     std::vector<AuthConfig> _authConfigs;
 };
 

@@ -45,6 +45,7 @@ Blocker {
             }
 
             Column {
+                id: _buttonsParent
                 objectName: "providers"
                 width: parent.width
                 spacing: 12

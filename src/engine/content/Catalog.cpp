@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr qint64 MaxFileSize = 256 << 20;
-
 CatalogFile ParseFile(const QString& path, const Json& entry) {
     static const QRegularExpression digest(QRegularExpression::anchoredPattern("[0-9a-f]{64}"));
     if (!Catalog::IsDataPath(path)) {
@@ -16,7 +14,7 @@ CatalogFile ParseFile(const QString& path, const Json& entry) {
     }
     const Json& size = Member(entry, "size");
     const QString sha256 = TextOf(entry, "sha256");
-    if (!size.is_number_unsigned() || size.get<quint64>() > MaxFileSize || !digest.match(sha256).hasMatch()) {
+    if (!size.is_number_unsigned() || size.get<quint64>() > Catalog::MaxFileSize || !digest.match(sha256).hasMatch()) {
         throw Error("The catalogue gives no valid size and SHA-256 for \"{0}\".", path);
     }
     return {path, size.get<qint64>(), sha256};

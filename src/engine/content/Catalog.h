@@ -21,6 +21,9 @@ struct CatalogFile {
 
 /// Lists downloadable files, and which of them each content key needs.
 struct Catalog {
+    /// A catalogue that names a larger file is refused whole.
+    static constexpr qint64 MaxFileSize = 256 << 20;
+
     /// The files' base URL; "{Name}" in it stands for the runtime property of that name.
     QString location;
     std::map<QString, CatalogFile> files;

@@ -20,6 +20,9 @@ public:
 };
 
 struct HttpRequest {
+    /// The longest body that a request takes unless it says otherwise.
+    static constexpr qint64 DefaultMaxBytes = 16 << 20;
+
     QString url;
     QByteArray method = "GET";
     QMap<QByteArray, QByteArray> headers;
@@ -30,7 +33,7 @@ struct HttpRequest {
     /// For a stretch in which nothing arrives, which suits downloads; 0 for no limit.
     double stallSeconds = 0;
     /// A longer body fails the request.
-    qint64 maxBytes = 16 << 20;
+    qint64 maxBytes = DefaultMaxBytes;
     bool followRedirects = true;
 
     /// Told the bytes received and the bytes expected, or -1 when the server does not say.

@@ -19,15 +19,15 @@ CoverController::CoverController(Engine::Container& context, const Episodes::Cov
       _columns(device.IsTablet() ? 3 : 2) {}
 
 void CoverController::Initialize() {
-    const Episodes::CoverSorter::Stories stories = _sorter.SortStories(_covers);
-    if (stories.empty()) {
+    _storiesList = _sorter.SortStories(_covers);
+    if (_storiesList.empty()) {
         return;
     }
 
     std::vector<SwipePosterData*> swipes(CoverHorizontalDisplay::MaxHorizontalCovers);
     std::ranges::generate(swipes, [this] { return &Attach(_context.Make<SwipePosterData>()); });
-    _horizontalDisplay.ShowHorizontalCovers(stories, _covers, swipes);
-    _verticalDisplay.ShowVerticalCovers(stories, _covers, Child("posters"));
+    _horizontalDisplay.ShowHorizontalCovers(_storiesList, _covers, swipes);
+    _verticalDisplay.ShowVerticalCovers(_storiesList, _covers, Child("posters"));
     Ui::MakeAt<SwipeStoryPreview>(*this, "swipeRow", _context, swipes);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/container/Container.h"
+#include "episodes/covers/CoverSorter.h"
 #include "ui/base/Widget.h"
 
 namespace Episodes {
-class CoverSorter;
 class CoversStorage;
-} // namespace Episodes
+}
 
 namespace Ui {
 class DeviceTypeDetector;
@@ -39,6 +39,8 @@ private:
     const CoverHorizontalDisplay& _horizontalDisplay;
     const CoverVerticalDisplay& _verticalDisplay;
     int _columns;
+    /// The stories in the order the row and the grid show them.
+    Episodes::CoverSorter::Stories _storiesList;
 };
 
 } // namespace Shell

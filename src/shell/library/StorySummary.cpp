@@ -26,18 +26,27 @@ StorySummary::StorySummary(Use use, const Episodes::Cover& cover, const Data::St
 
 void StorySummary::UpdateStoryData() {
     const Data::StoryInfo& save = Data::Player::GetStoryInfo(_story.Id);
-    const std::optional<StoryState> state = StoryStage::ApplyStoryState(_use == Use::Preview, _story, save);
-
-    _informative = state.has_value();
-    _state = state.value_or(StoryState{});
     _stickerKey = StoryStage::StickerKey(_story, save);
     _slotNumber = Data::Player::GetActiveSlotIndex(_story.Id) + 1;
-    _episode = _state.showsEpisode ? Episodes::EpisodeTitle(save.currentSeason, save.seasonProgress) : QString();
-    _genre = _state.showsStats ? StatLine(save) : Translate(Code() + "Genre");
+    if (const std::optional<StoryState> state = StoryStage::ApplyStoryState(_use == Use::Preview, _story, save)) {
+        _informative = true;
+        showStory(state->showsEpisode ? getEpisodeString(save) : QString(), !state->showsStats);
+        setButton(*state);
+        if (state->showsStats) {
+            setVariables(save);
+        }
+    } else {
+        hideInform();
+    }
     Q_EMIT changed();
 }
 
-QString StorySummary::StatLine(const Data::StoryInfo& save) const {
+void StorySummary::showStory(const QString& episode, bool showGenre) {
+    _episode = episode;
+    _genre = showGenre ? Translate(Code() + "Genre") : QString();
+}
+
+void StorySummary::setVariables(const Data::StoryInfo& save) {
     QString line;
     for (const QString& key : _cover.variablesKey) {
         line += StatIcon(key);
@@ -46,7 +55,17 @@ QString StorySummary::StatLine(const Data::StoryInfo& save) const {
         }
         line += ' ';
     }
-    return line;
+    _genre = line;
+}
+
+void StorySummary::hideInform() {
+    _informative = false;
+    showStory({}, true);
+    setButton({});
+}
+
+QString StorySummary::getEpisodeString(const Data::StoryInfo& save) {
+    return Episodes::EpisodeTitle(save.currentSeason, save.seasonProgress);
 }
 
 QString StorySummary::Code() const {

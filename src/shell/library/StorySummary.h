@@ -52,7 +52,14 @@ Q_SIGNALS:
 
 private:
     void UpdateStoryData();
-    QString StatLine(const Data::StoryInfo& save) const;
+    // The steps of applying the story's state.
+    void showStory(const QString& episode, bool showGenre);
+    void setButton(const StoryState& state) { _state = state; }
+    /// The stat line, which takes the genre's place.
+    void setVariables(const Data::StoryInfo& save);
+    /// A story with nothing to tell shows neither texts nor buttons.
+    void hideInform();
+    static QString getEpisodeString(const Data::StoryInfo& save);
 
     QString Code() const;
     QUrl Picture() const;

@@ -9,12 +9,13 @@ namespace Shell {
 void SwipeStoryPreview::GetPosterIndex(int index) {
     if (index != _currentIndex && index >= 0 && index < std::ssize(swipes) && swipes[index]->Summary()) {
         _currentIndex = index;
+        _currentCover = &Current()->GetCover();
         Q_EMIT currentChanged();
     }
 }
 
 void SwipeStoryPreview::OpenWardrobe() {
-    _loader.LoadWardrobe(CurrentCover().storyID, Engine::SceneManager::Current().ActiveName());
+    _loader.LoadWardrobe(_currentCover->storyID, Engine::SceneManager::Current().ActiveName());
 }
 
 QVariantList SwipeStoryPreview::Posters() const {

@@ -24,14 +24,15 @@ public:
           _storyPreview(storyPreview),
           _reboot(reboot),
           _additionalInformation(additionalInformation),
-          _loader(loader) {}
+          _loader(loader),
+          _currentCover(&Current()->GetCover()) {}
 
     /// Gives the buttons to that slot's story. A slot without one changes nothing.
     Q_INVOKABLE void GetPosterIndex(int index);
 
-    Q_INVOKABLE void OpenPreview() { _storyPreview.Create(CurrentCover()); }
-    Q_INVOKABLE void OpenRestart() { _reboot.Create(CurrentCover()); }
-    Q_INVOKABLE void OpenInformation() { _additionalInformation.Create(CurrentCover()); }
+    Q_INVOKABLE void OpenPreview() { _storyPreview.Create(*_currentCover); }
+    Q_INVOKABLE void OpenRestart() { _reboot.Create(*_currentCover); }
+    Q_INVOKABLE void OpenInformation() { _additionalInformation.Create(*_currentCover); }
     Q_INVOKABLE void OpenWardrobe();
 
 Q_SIGNALS:
@@ -40,7 +41,6 @@ Q_SIGNALS:
 private:
     QVariantList Posters() const;
     StorySummary* Current() const;
-    const Episodes::Cover& CurrentCover() const { return Current()->GetCover(); }
 
     std::vector<SwipePosterData*> swipes;
     StoryPreview::Factory& _storyPreview;
@@ -48,6 +48,8 @@ private:
     StoryAdditionalInformation::Factory& _additionalInformation;
     Episodes::EpisodeLoader& _loader;
     int _currentIndex = 0;
+    /// The story of the poster in the middle, which the buttons serve.
+    const Episodes::Cover* _currentCover;
 };
 
 } // namespace Shell

@@ -27,10 +27,12 @@ void MainMenu::OnCreated() {
     Attach(_context.Make<OfflineIndicatorService>(
         QList{&Child("offlineIndicator"), &Child("inboxPlace"), &Child("adOffer")}));
 
-    PreviewUpdate::OnPreviewUpdate().Subscribe(*this, [this](bool open) {
-        _topMenuActive = !open;
-        Q_EMIT topMenuActiveChanged();
-    });
+    PreviewUpdate::OnPreviewUpdate().Subscribe(*this, [this](bool open) { TopMenuActive(open); });
+}
+
+void MainMenu::TopMenuActive(bool previewOpen) {
+    _topMenuActive = !previewOpen;
+    Q_EMIT topMenuActiveChanged();
 }
 
 } // namespace Shell

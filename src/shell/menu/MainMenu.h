@@ -23,6 +23,8 @@ Q_SIGNALS:
 
 private:
     void OnCreated() override;
+    /// The top bar makes way for the story preview.
+    void TopMenuActive(bool previewOpen);
 
     Engine::Container& _context;
     bool _topMenuActive = true;

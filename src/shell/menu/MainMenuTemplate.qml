@@ -49,9 +49,8 @@ Item {
                 objectName: "inboxPlace"
             }
 
-            IconButton {
+            SettingButton {
                 objectName: "settings"
-                iconName: "settings"
                 onClicked: menu.self.OpenSettings()
             }
         }

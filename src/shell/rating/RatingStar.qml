@@ -1,14 +1,10 @@
 import QtQuick
 import Quillmere.Ui
 
-TapArea {
+StarButton {
     id: star
 
     property bool active: false
-
-    implicitWidth: 68
-    implicitHeight: 68
-    pressedScale: 0.85
 
     Icon {
         anchors.centerIn: parent

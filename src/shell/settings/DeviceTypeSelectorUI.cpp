@@ -2,7 +2,6 @@
 
 #include "engine/files/Preferences.h"
 #include "shell/settings/RestartPrompt.h"
-#include "ui/device/AndroidDeviceTypeProvider.h"
 
 namespace Shell {
 
@@ -14,13 +13,17 @@ void DeviceTypeSelectorUI::Choose(bool tablet) {
     if (tablet == IsTablet()) {
         return;
     }
-    Engine::Preferences::SetString(Ui::AndroidDeviceTypeProvider::DEVICE_TYPE_KEY, tablet ? "tablet" : "phone");
+    Engine::Preferences::SetString(DeviceTypePrefKey, tablet ? "tablet" : "phone");
     _detector.Initialize();
     Q_EMIT tabletChanged();
-    RestartPrompt::Request([reloadMenu = _reloadMenu] {
+    RestartPrompt::Request(OnDeviceTypesChange());
+}
+
+Engine::Action DeviceTypeSelectorUI::OnDeviceTypesChange() const {
+    return [reloadMenu = _reloadMenu] {
         Engine::Log::Info("[DeviceTypeSelectorUI] Reloading scene...");
         reloadMenu();
-    });
+    };
 }
 
 void DeviceTypeSelectorUI::OnDisabled() {

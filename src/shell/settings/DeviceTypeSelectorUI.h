@@ -2,10 +2,7 @@
 
 #include "engine/async/Event.h"
 #include "ui/base/UIComponent.h"
-
-namespace Ui {
-class DeviceTypeDetector;
-}
+#include "ui/device/AndroidDeviceTypeProvider.h"
 
 namespace Shell {
 
@@ -17,6 +14,9 @@ class DeviceTypeSelectorUI : public Ui::UIComponent {
     Q_PROPERTY(bool tablet READ IsTablet NOTIFY tabletChanged)
 
 public:
+    /// Where the choice is kept for the provider to read.
+    static constexpr auto DeviceTypePrefKey = Ui::AndroidDeviceTypeProvider::DEVICE_TYPE_KEY;
+
     /// `reloadMenu` is what the restart prompt does.
     DeviceTypeSelectorUI(Engine::Action reloadMenu, Ui::DeviceTypeDetector& detector)
         : _reloadMenu(std::move(reloadMenu)), _detector(detector) {}
@@ -31,6 +31,8 @@ Q_SIGNALS:
 private:
     void OnDisabled() override;
     void Choose(bool tablet);
+    /// What the restart prompt does after a change of layout.
+    Engine::Action OnDeviceTypesChange() const;
 
     Engine::Action _reloadMenu;
     Ui::DeviceTypeDetector& _detector;

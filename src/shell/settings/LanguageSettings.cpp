@@ -11,10 +11,14 @@ void LanguageSettings::Step(int direction) {
     const QStringList languages = Localization::Languages();
     const qsizetype index = languages.indexOf(Localization::Language()) + direction;
     Localization::SetLanguage(index < 0 ? languages.last() : languages[index % languages.size()]);
-    RestartPrompt::Request([reloadMenu = _reloadMenu] {
+    RestartPrompt::Request(OnLanguagesChange());
+}
+
+Engine::Action LanguageSettings::OnLanguagesChange() const {
+    return [reloadMenu = _reloadMenu] {
         Engine::Log::Info("[Settings] Reloading scene...");
         reloadMenu();
-    });
+    };
 }
 
 void LanguageSettings::OnDestroyed() {

@@ -21,6 +21,8 @@ public:
 private:
     void OnDestroyed() override;
     void Step(int direction);
+    /// What the restart prompt does after a change of language.
+    Engine::Action OnLanguagesChange() const;
 
     Engine::Action _reloadMenu;
 };

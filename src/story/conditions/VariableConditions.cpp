@@ -63,6 +63,15 @@ void LoopRange::Describe(Fields& fields) {
     fields.Optional("step", _step, "Subtracted when the loop counts down.");
 }
 
+void LoopRange::Check(StoryReader& reader) {
+    Condition::Check(reader);
+    // A step taken from a variable may change inside the loop; the executor bounds what it leaves going.
+    if (!_step.reference && _step.literal == 0) {
+        reader.Problem("step: a step of 0 never reaches endValue, so the loop would go round for ever: count by 1 or "
+                       "more");
+    }
+}
+
 void LoopRange::PreEvaluate() {
     const int before = _counter.Value();
     ParentBlock->RecordBranch({.EndCommandIndex = CommandIndex - 1,

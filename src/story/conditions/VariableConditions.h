@@ -74,6 +74,7 @@ private:
 class LoopRange final : public Condition {
 public:
     void Describe(Fields& fields) override;
+    void Check(StoryReader& reader) override;
     bool IsLooping() const override { return true; }
 
 private:

@@ -13,6 +13,9 @@
 #include "story/variables/SetVariable.h"
 #include "story/variables/VariableCommands.h"
 
+#include <numeric>
+#include <set>
+
 namespace Narrex {
 namespace {
 
@@ -105,58 +108,176 @@ std::vector<Place> NextPlaces(const Command& command) {
     return {here(next)};
 }
 
-const Command* CommandAt(Place place) {
-    return place.index >= 0 && place.index < place.block->CommandCount() ? &place.block->CommandAt(place.index)
-                                                                         : nullptr;
+/// The commands that go on at once, and where each can go: a command that may wait, or a block's end, leaves the
+/// graph, so that every cycle in it is a loop that goes round within one frame.
+struct Graph {
+    std::vector<const Command*> commands;
+    std::vector<std::vector<int>> next;
+};
+
+Graph WaitFreeGraph(const Flowchart& flowchart) {
+    Graph graph;
+    std::map<Place, int> nodes;
+    for (const auto& block : flowchart.Blocks()) {
+        for (int index = 0; index < block->CommandCount(); ++index) {
+            if (const Command& command = block->CommandAt(index); GoesOnAtOnce(command)) {
+                nodes[{block.get(), index}] = static_cast<int>(graph.commands.size());
+                graph.commands.push_back(&command);
+            }
+        }
+    }
+    for (const Command* command : graph.commands) {
+        std::vector<int>& next = graph.next.emplace_back();
+        for (const Place place : NextPlaces(*command)) {
+            if (const auto node = nodes.find(place); node != nodes.end()) {
+                next.push_back(node->second);
+            }
+        }
+    }
+    return graph;
+}
+
+/// The strongly connected parts of the graph within `members` that hold a cycle, by Tarjan's method without
+/// recursion: an episode may hold a very long chain of commands.
+std::vector<std::vector<int>> Cycles(const Graph& graph, const std::vector<int>& members) {
+    constexpr int Unseen = -1;
+    std::map<int, int> order;
+    std::map<int, int> low;
+    for (const int node : members) {
+        order[node] = Unseen;
+    }
+    std::vector<int> stack;
+    std::set<int> onStack;
+    std::vector<std::vector<int>> cycles;
+    int counter = 0;
+    for (const int root : members) {
+        if (order[root] != Unseen) {
+            continue;
+        }
+        std::vector<std::pair<int, std::size_t>> path{{root, 0}};
+        order[root] = low[root] = counter++;
+        stack.push_back(root);
+        onStack.insert(root);
+        while (!path.empty()) {
+            auto& [node, taken] = path.back();
+            const std::vector<int>& next = graph.next[node];
+            if (taken < next.size()) {
+                const int to = next[taken++];
+                if (const auto seen = order.find(to); seen == order.end()) {
+                    continue; // Outside the members.
+                } else if (seen->second == Unseen) {
+                    order[to] = low[to] = counter++;
+                    stack.push_back(to);
+                    onStack.insert(to);
+                    path.emplace_back(to, 0);
+                } else if (onStack.contains(to)) {
+                    low[node] = std::min(low[node], seen->second);
+                }
+                continue;
+            }
+            const int done = node;
+            path.pop_back();
+            if (!path.empty()) {
+                low[path.back().first] = std::min(low[path.back().first], low[done]);
+            }
+            if (low[done] != order[done]) {
+                continue;
+            }
+            std::vector<int> part;
+            do {
+                part.push_back(stack.back());
+                onStack.erase(stack.back());
+                stack.pop_back();
+            } while (part.back() != done);
+            if (part.size() > 1 || std::ranges::count(graph.next[done], done) > 0) {
+                cycles.push_back(std::move(part));
+            }
+        }
+    }
+    return cycles;
+}
+
+std::vector<const Variable*> VariablesOf(const Command& command) {
+    References references;
+    CollectReferences(const_cast<Command&>(command), references);
+    return references.variables;
+}
+
+/// Whether a command of a loop may change what the loop's tests read: a command that names such a variable, a test
+/// that changes what it tests itself (the counter of a LoopRange), or a command that changes variables it does not
+/// name.
+bool MayChange(const Command& command, const std::set<const Variable*>& tested) {
+    if (command.IsSkipped()) {
+        return false;
+    }
+    if (IsAny<Reset, SavedValueCommand>(command)) {
+        return true;
+    }
+    if (dynamic_cast<const Condition*>(&command) && !dynamic_cast<const LoopRange*>(&command)) {
+        return false;
+    }
+    return std::ranges::any_of(VariablesOf(command),
+                               [&](const Variable* variable) { return tested.contains(variable); });
+}
+
+/// A place in the episode's order: block by block, command by command.
+std::pair<int, int> Position(const Flowchart& flowchart, const Command& command) {
+    const auto& blocks = flowchart.Blocks();
+    const auto block =
+        std::ranges::find_if(blocks, [&](const auto& each) { return each.get() == command.ParentBlock; });
+    return {static_cast<int>(block - blocks.begin()), command.CommandIndex};
+}
+
+/// The last command of a loop that leads back to an earlier one, or to itself: where the loop closes.
+const Command& ClosingCommand(const Flowchart& flowchart, const Graph& graph, const std::vector<int>& loop) {
+    const std::set<int> members(loop.begin(), loop.end());
+    const Command* closing = graph.commands[loop.front()];
+    std::optional<std::pair<int, int>> latest;
+    for (const int node : loop) {
+        const auto here = Position(flowchart, *graph.commands[node]);
+        for (const int to : graph.next[node]) {
+            if (members.contains(to) && Position(flowchart, *graph.commands[to]) <= here &&
+                (!latest || here > *latest)) {
+                latest = here;
+                closing = graph.commands[node];
+            }
+        }
+    }
+    return *closing;
 }
 
 } // namespace
 
 void CheckLoops(const Flowchart& flowchart, StoryReader& reader) {
-    enum class Visit { Open, Done };
-    std::map<Place, Visit> visits;
     for (const auto& block : flowchart.Blocks()) {
         block->UpdateIndentLevels();
     }
-    for (const auto& block : flowchart.Blocks()) {
-        for (int index = 0; index < block->CommandCount(); ++index) {
-            if (visits.contains({block.get(), index})) {
-                continue;
+    const Graph graph = WaitFreeGraph(flowchart);
+    std::vector<int> everything(graph.commands.size());
+    std::iota(everything.begin(), everything.end(), 0);
+    // A loop whose commands change nothing that its tests read takes the same way round for ever. Where some do, the
+    // loop may end; the cycles that avoid those commands are judged again on their own.
+    std::vector<std::vector<int>> loops = Cycles(graph, everything);
+    while (!loops.empty()) {
+        const std::vector<int> loop = std::move(loops.back());
+        loops.pop_back();
+        std::set<const Variable*> tested;
+        for (const int node : loop) {
+            if (const Command& command = *graph.commands[node];
+                !command.IsSkipped() && dynamic_cast<const Condition*>(&command)) {
+                std::ranges::copy(VariablesOf(command), std::inserter(tested, tested.end()));
             }
-            // Depth first, without recursion: an episode may hold a very long chain of commands.
-            struct Step {
-                Place place;
-                std::vector<Place> next;
-                std::size_t taken = 0;
-            };
-            std::vector<Step> path;
-            const auto enter = [&](Place place) {
-                const Command* command = CommandAt(place);
-                if (!command || !GoesOnAtOnce(*command)) {
-                    visits[place] = Visit::Done;
-                    return;
-                }
-                visits[place] = Visit::Open;
-                path.push_back({place, NextPlaces(*command)});
-            };
-            enter({block.get(), index});
-            while (!path.empty()) {
-                Step& step = path.back();
-                if (step.taken == step.next.size()) {
-                    visits[step.place] = Visit::Done;
-                    path.pop_back();
-                    continue;
-                }
-                const Place next = step.next[step.taken++];
-                if (const auto seen = visits.find(next); seen == visits.end()) {
-                    enter(next);
-                } else if (seen->second == Visit::Open) {
-                    const Command& closing = *CommandAt(step.place);
-                    reader.SetPlace(closing.ParentBlock->BlockName, closing.ItemId);
-                    reader.Problem("this loop can go round with no command that waits, and would hold up the game: "
-                                   "add a Wait, a line or a choice to it");
-                }
-            }
+        }
+        std::vector<int> steady;
+        std::ranges::copy_if(loop, std::back_inserter(steady),
+                             [&](int node) { return !MayChange(*graph.commands[node], tested); });
+        if (steady.size() == loop.size()) {
+            const Command& closing = ClosingCommand(flowchart, graph, loop);
+            reader.SetPlace(closing.ParentBlock->BlockName, closing.ItemId);
+            reader.Problem("this loop can go round with no command that waits, and would hold up the game: "
+                           "add a Wait, a line or a choice to it");
+        } else {
+            std::ranges::move(Cycles(graph, steady), std::back_inserter(loops));
         }
     }
     reader.SetPlace();

@@ -4,9 +4,11 @@
 
 namespace Narrex {
 
-/// Reports each loop of an episode that can go round with no command that waits: a Jump back to a label, a block that
-/// calls itself, blocks that call each other, or a While. The game would spend every frame's commands on it. A loop
-/// that counts to an end, and a command that may wait, are taken to end it.
+/// Reports each loop of an episode that would go round for ever with no command that waits: a Jump back to a label, a
+/// block that calls itself, blocks that call each other, or a While, when nothing in the loop changes what its tests
+/// read, so that it takes the same way round each time. A loop that may change them, a LoopRange, a Jump to a label
+/// named by a variable and a command that may wait are taken to end it: what the check cannot judge, the executor
+/// bounds as it runs.
 void CheckLoops(const Flowchart& flowchart, StoryReader& reader);
 
 } // namespace Narrex

@@ -19,28 +19,51 @@ void Try(Findings& findings, const std::function<void()>& read) {
     }
 }
 
-void ReadTextKeys(StoryContext& story, const QString& shippedTexts, Findings& findings) {
+/// Adds the keys of the tables, and gives false when one of them is no text table.
+bool AddKeys(QSet<QString>& keys, const QStringList& tables, Findings& findings) {
+    const auto problems = findings.problems.size();
+    for (const QString& file : tables) {
+        Try(findings, [&] {
+            const auto table = Engine::Localization::ReadTable(file);
+            keys.unite({table.keyBegin(), table.keyEnd()});
+        });
+    }
+    return findings.problems.size() == problems;
+}
+
+void ReadTextKeys(StoryContext& story, const std::optional<TextKeys>& shared, Findings& findings) {
+    bool isComplete = shared.has_value();
     for (const QString& language : Engine::Localization::Languages()) {
-        QStringList tables{story.Assets.File("text/" + language)};
-        if (!shippedTexts.isEmpty()) {
-            for (const QFileInfo& file : QDir(shippedTexts + '/' + language).entryInfoList({"*.json"}, QDir::Files)) {
-                tables.append(file.filePath());
-            }
-        }
-        tables.removeAll(QString());
         QSet<QString>& keys = story.TextKeys[language];
-        for (const QString& file : tables) {
-            Try(findings, [&] {
-                const auto table = Engine::Localization::ReadTable(file);
-                keys.unite({table.keyBegin(), table.keyEnd()});
-            });
+        if (shared && shared->contains(language)) {
+            keys = shared->at(language);
         }
+        const QString table = story.Assets.File("text/" + language);
+        isComplete &= AddKeys(keys, table.isEmpty() ? QStringList() : QStringList{table}, findings);
+    }
+    if (!isComplete) {
+        story.TextKeys.clear();
     }
 }
 
 } // namespace
 
-QStringList CheckStory(const QString& folder, const StoryFormat& format, const QString& shippedTexts) {
+std::optional<TextKeys> ReadSharedTexts(const QString& folder, QStringList& problems) {
+    Findings findings;
+    TextKeys keys;
+    bool isComplete = true;
+    for (const QString& language : Engine::Localization::Languages()) {
+        QStringList tables;
+        for (const QFileInfo& file : QDir(folder + '/' + language).entryInfoList({"*.json"}, QDir::Files)) {
+            tables.append(file.filePath());
+        }
+        isComplete &= AddKeys(keys[language], tables, findings);
+    }
+    problems += findings.problems;
+    return isComplete ? std::optional(keys) : std::nullopt;
+}
+
+QStringList CheckStory(const QString& folder, const StoryFormat& format, const std::optional<TextKeys>& shared) {
     const QDir root(folder);
     QStringList episodes = root.entryList({"*.json"}, QDir::Files);
     if (episodes.removeAll("story.json") == 0) {
@@ -51,7 +74,7 @@ QStringList CheckStory(const QString& folder, const StoryFormat& format, const Q
     Findings findings;
     StoryContext story;
     story.Assets = Engine::AssetSet::FromFolder(folder);
-    ReadTextKeys(story, shippedTexts, findings);
+    ReadTextKeys(story, shared, findings);
     Try(findings, [&] {
         const QString storyFile = root.filePath("story.json");
         ReadStory(Engine::ReadJsonFile(storyFile), storyFile, format, story, findings);

@@ -23,6 +23,8 @@ void MenuBar::OpenWardrobe() {
     _doors->OpenWardrobe(_storyDB.storyID);
 }
 
+// A door makes the loading screen and starts the change of scene in one step, so the records are written before it
+// opens, while the story is still as the reader left it.
 void MenuBar::PrepareToLeave() {
     Close();
     MusicManager& music = NarrexManager::Instance()->GetMusicManager();

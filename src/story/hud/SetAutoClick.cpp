@@ -3,11 +3,6 @@
 #include "engine/core/MainLoop.h"
 
 namespace Narrex {
-namespace {
-
-constexpr double RewindNextClickDelay = 1;
-
-} // namespace
 
 SetAutoClick::SetAutoClick(bool rewindBlocked, bool oneStepBackBlocked, IPlayFlowController& playbackController)
     : _playbackController(playbackController), _blockFlags{rewindBlocked, oneStepBackBlocked} {
@@ -26,7 +21,8 @@ void SetAutoClick::Press(Button button) {
     case Rewind:
         return _playbackController.SetFastBackward();
     case OneStepBack:
-        if (const double now = Engine::MainLoop::Current().Time(); now - _lastRewindClickTime >= RewindNextClickDelay) {
+        if (const double now = Engine::MainLoop::Current().Time();
+            now - _lastRewindClickTime >= _rewindNextClickDelay) {
             _lastRewindClickTime = now;
             _playbackController.SetBackward();
         }
@@ -35,7 +31,8 @@ void SetAutoClick::Press(Button button) {
 
 void SetAutoClick::UpdateButtonStates(PlayFlowMode mode) {
     _currentMode = mode;
-    const Button active = ActiveButton();
+    _activeButton = static_cast<Button>(mode);
+    const Button active = _activeButton;
     _interactable[Manual] = active != Manual;
     _interactable[Auto] = active == Manual || active == FastForward;
     _interactable[FastForward] = active == Manual || active == Auto;

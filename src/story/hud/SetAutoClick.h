@@ -22,7 +22,7 @@ public:
 
     SetAutoClick(bool rewindBlocked, bool oneStepBackBlocked, IPlayFlowController& playbackController);
 
-    Button ActiveButton() const { return static_cast<Button>(_currentMode); }
+    Button ActiveButton() const { return _activeButton; }
     Q_INVOKABLE void Press(Narrex::SetAutoClick::Button button);
 
     void UpdateButtonStates(PlayFlowMode mode);
@@ -48,6 +48,10 @@ private:
     RewindBlockFlags _blockFlags;
     /// By button.
     QList<bool> _interactable = QList<bool>(Rewind + 1, false);
+    /// The button of the current mode.
+    Button _activeButton = Manual;
+    /// Seconds of game time: a second tap on one step back within them is taken for a slip.
+    double _rewindNextClickDelay = 1;
     double _lastRewindClickTime = 0;
 };
 

@@ -7,6 +7,9 @@ HudPill {
     id: panel
 
     required property SetAutoClick self
+    // The icons of a button, and of the one of the current mode, which lies on the accent.
+    readonly property color _normalColor: Style.textOnArt
+    readonly property color _activeColor: Style.textOnAccent
 
     objectName: "playback"
     x: parent ? parent.width - width - StoryStyle.edge : 0
@@ -31,7 +34,7 @@ HudPill {
             objectName: modelData.name
             iconName: modelData.icon
             kind: current ? TextButton.Primary : TextButton.Quiet
-            iconColor: current ? Style.textOnAccent : Style.textOnArt
+            iconColor: current ? panel._activeColor : panel._normalColor
             enabled: panel.self.interactable[modelData.button]
             // A button that does not answer keeps its colour at half alpha, the current one too.
             opacity: enabled ? 1 : 0.5

@@ -20,7 +20,9 @@ public:
 
 private:
     MenuBar::Factory& _menuBarFactory;
-    PopUpSlot _menuBar;
+    PopUpSlot _menuBar{_menuBarTimer};
+    /// The pending auto-hide of the menu bar.
+    Engine::Owner _menuBarTimer;
 };
 
 /// Adds the playback panel and the notices.
@@ -57,8 +59,10 @@ private:
     IPlayFlowController& _playbackController;
     bool _rewindState = true;
     bool _onOneStepBackState = true;
-    PopUpSlot _setAutoClick;
+    PopUpSlot _setAutoClick{_autoClickTimer};
     std::vector<QPointer<Notice>> _notices;
+    /// The pending auto-hide of the panel.
+    Engine::Owner _autoClickTimer;
 };
 
 } // namespace Narrex

@@ -24,6 +24,13 @@ bool IsNigthStyleSet(const Platform::IDisplay* display);
 
 } // namespace ThemeAuto
 
+/// Something that follows the theme: told each time the theme is announced, whether or not the look changed.
+class IThemeHandler {
+public:
+    virtual ~IThemeHandler() = default;
+    virtual void UpdatecurrentTheme() = 0;
+};
+
 /// Holds the choice between the day and the night look; templates follow it through Style.
 /// Each scene has one, which applies the stored style when it is made: that is when an automatic one asks the system
 /// again.
@@ -36,6 +43,10 @@ public:
     /// True for dark, as it is before there is a theme.
     static bool CurrentThemeMode();
     static Engine::Event<>& OnThemeChanged();
+    /// For as long as `owner` lives.
+    static void Subscribe(Engine::Owner& owner, IThemeHandler& handler) {
+        OnThemeChanged().Subscribe(owner, [&handler] { handler.UpdatecurrentTheme(); });
+    }
     static void UpdateTheme() { OnThemeChanged().Raise(); }
 
     ThemeStyle CurrentThemeStyle() const { return currentThemeStyle; }

@@ -10,7 +10,7 @@ QString ThemeButton::StyleKey() const {
 }
 
 void ThemeButton::OnCreated() {
-    Theme::OnThemeChanged().Subscribe(*this, [this] { Q_EMIT styleChanged(); });
+    Theme::Subscribe(*this, *this);
 }
 
 void ThemeButton::Step(int direction) {

@@ -4,7 +4,6 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/device/DeviceTypeDetector.h"
-#include "ui/theme/Theme.h"
 #include "ui/window/GameWindow.h"
 
 #include <QQuickItem>
@@ -13,7 +12,7 @@
 namespace Ui {
 
 Display::Display() {
-    Theme::OnThemeChanged().Subscribe(_owner, [this] { Q_EMIT darkChanged(); });
+    Theme::Subscribe(_owner, *this);
     Engine::Localization::OnLanguageChanged().Subscribe(_owner, [this] { Q_EMIT languageChanged(); });
     connect(&GameWindow::Current().Root(), &QQuickItem::scaleChanged, this, &Display::pixelScaleChanged);
 }

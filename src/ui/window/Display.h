@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Owner.h"
+#include "ui/theme/Theme.h"
 
 #include <QObject>
 #include <QUrl>
@@ -9,7 +10,7 @@
 namespace Ui {
 
 /// What every template may ask about the circumstances it is shown in.
-class Display : public QObject {
+class Display : public QObject, public IThemeHandler {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -32,6 +33,9 @@ public:
     Q_INVOKABLE QUrl image(const QString& path, const QString& language = {}) const;
     /// Fills the places {0}, {1}, … of a text.
     Q_INVOKABLE QString format(const QString& text, const QStringList& values) const;
+
+    /// Every binding to `dark` is evaluated again.
+    void UpdatecurrentTheme() override { Q_EMIT darkChanged(); }
 
 Q_SIGNALS:
     void darkChanged();

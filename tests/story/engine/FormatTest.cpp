@@ -119,29 +119,39 @@ TEST_F(Format, EachMistakeIsOneLineThatSaysWhereAndWhatToDo) {
     }
 }
 
-TEST_F(Format, ALoopThatNeverWaitsIsRefusedAtTheCommandThatClosesIt) {
-    const std::pair<const char*, const char*> refused[]{
-        {"label L | add 1 | jump L", "M, command 1003"},
-        {"add 1 | call M Stop", "M, command 1002"},
-        {"call O Stop || O: add 1 | call M Continue", "O, command 2002"},
-        {"while N>-1 | add 1 | end", "M, command 1003"},
+TEST_F(Format, OnlyALoopThatCanGoRoundForEverWithoutWaitingIsRefused) {
+    const QString endless = ": this loop can go round with no command that waits, and would hold up the game: add a "
+                            "Wait, a line or a choice to it";
+    // What is refused, and where; nothing for a loop that waits, that ends, or whose end cannot be told before it runs.
+    const std::pair<const char*, QString> loops[]{
+        {"label L | add 1 | jump L", "M, command 1003" + endless},
+        {"add 1 | call M Stop", "M, command 1002" + endless},
+        {"call O Stop || O: add 1 | call M Continue", "O, command 2002" + endless},
+        {"while N<3 | end", "M, command 1002" + endless},
+        {"while N<3 | add 1 I | end", "M, command 1003" + endless},
         // The line is passed over whenever N stays 0.
-        {"label L | if N>0 | say Plain words. | end | jump L", "M, command 1005"},
-        {"while N<3 | if N>0 | say Plain words. | end | end", "M, command 1005"},
+        {"label L | if N>0 | say Plain words. | end | jump L", "M, command 1005" + endless},
+        {"while N<3 | if N>0 | say Plain words. | end | end", "M, command 1005" + endless},
+        // Counting goes on only while I is above 0, and I never changes.
+        {"while N<3 | if I>0 | add 1 | end | end", "M, command 1005" + endless},
+        {R"(LoopRange {"endValue": 3, "step": 0} | add 1 | end)",
+         "M, command 1001: step: a step of 0 never reaches endValue, so the loop would go round for ever: count by 1 "
+         "or more"},
+        {"while N<3 | add 1 | end", ""},
+        {"while N>-1 | add 1 | end", ""},
+        {"label L | add 1 | if N>5 | stop | end | jump L", ""},
+        {R"(LoopRange {"endValue": 3} | add 1 | end)", ""},
+        {R"(LoopRange {"endValue": {"variable": "N"}, "step": {"variable": "I"}} | end)", ""},
+        {R"(label L | Jump {"targetLabel": {"variable": "Text"}})", ""},
+        {"label L | say Plain words. | jump L", ""},
+        {R"(label L | Wait {"duration": 0} | jump L)", ""},
+        {"while N<3 | if N>0 | add 1 | end | say Plain words. | end", ""},
+        {"label L | call O | jump L || O: say Plain words.", ""},
+        {"call O Stop || O: jump L | label L", ""},
     };
-    for (const auto& [script, place] : refused) {
+    for (const auto& [script, problem] : loops) {
         Write("AB_1_1.json", Engine::ToText(Episode(QString("M: ") + script)));
-        EXPECT_THAT(Check(), ElementsAre(QString("AB_1_1.json: ") + place +
-                                         ": this loop can go round with no command that waits, and would hold up the "
-                                         "game: add a Wait, a line or a choice to it"))
-            << script;
-    }
-    for (const char* waits :
-         {"label L | say Plain words. | jump L", R"(label L | Wait {"duration": 0} | jump L)",
-          "while N<3 | if N>0 | add 1 | end | say Plain words. | end", R"(LoopRange {"endValue": 3} | add 1 | end)",
-          "label L | call O | jump L || O: say Plain words.", "call O Stop || O: jump L | label L"}) {
-        Write("AB_1_1.json", Engine::ToText(Episode(QString("M: ") + waits)));
-        EXPECT_THAT(Check(), ElementsAre()) << waits;
+        EXPECT_EQ(Check(), problem.isEmpty() ? QStringList() : QStringList{"AB_1_1.json: " + problem}) << script;
     }
 }
 

@@ -1,0 +1,7 @@
+import QtQuick
+import Quillmere.Ui
+
+// The way from the main menu into the settings.
+IconButton {
+    iconName: "settings"
+}
