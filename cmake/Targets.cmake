@@ -72,7 +72,10 @@ function(quillmere_program name)
     quillmere_common_settings(${name})
     list(TRANSFORM arg_USES PREPEND lib_)
     target_link_libraries(${name} PRIVATE ${arg_USES})
-    add_dependencies(${name} shipped)
+    # What ships with the program comes from the pack, which checks it first.
+    if(NOT name STREQUAL quillmere-pack)
+        add_dependencies(${name} packed_content)
+    endif()
 endfunction()
 
 function(quillmere_check_includes)

@@ -22,5 +22,15 @@ TEST_F(PilotTest, WhatLiesBehindAFullScreenIsNotSeen) {
     EXPECT_THAT(pilot.Controls(), testing::ElementsAre("back"));
 }
 
+TEST_F(PilotTest, AControlScrolledOutOfViewCountsUntilSomethingCoversItsView) {
+    ShowTemplate("tests/ui/templates/Scrolled.qml");
+    EXPECT_THAT(pilot.Controls(), testing::ElementsAre("near", "far"));
+    EXPECT_THAT(pilot.Texts(), testing::ElementsAre("Near"));
+
+    ShowTemplate("ScreenPage");
+    driver.Advance(1);
+    EXPECT_THAT(pilot.Controls(), testing::ElementsAre("back"));
+}
+
 } // namespace
 } // namespace Tools

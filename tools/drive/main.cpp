@@ -37,8 +37,8 @@ void WarnOfStaleContent(const Shell::Options& options) {
     if (const std::optional<QString> source = Pack::ChangedSource(packed)) {
         const QString remedy =
             isDefault ? QString("./run --build-only") : Engine::Format("quillmere-pack {0} {1}", *source, packed);
-        std::cerr << Engine::Format("quillmere-drive: {0} has changed since it was packed, so this plays the older "
-                                    "content: pack it first with {1}",
+        std::cerr << Engine::Format("quillmere-drive: {0} has changed since it was last packed, so this plays the "
+                                    "content as it was then: pack it again with {1}",
                                     *source, remedy)
                          .toStdString()
                   << '\n';

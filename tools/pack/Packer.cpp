@@ -4,34 +4,12 @@
 #include "engine/content/Catalog.h"
 #include "engine/files/FileSystem.h"
 #include "tools/pack/ArtRenderer.h"
+#include "tools/pack/FreshFolder.h"
 
 #include <QDirIterator>
 
 namespace Pack {
 namespace {
-
-const QStringList OutputFolders{"remote", "primary", "mirror"};
-
-/// What a web server that runs as another user can serve: folders 0755, files 0644.
-constexpr auto Readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr auto Enterable = Readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-
-bool IsPublished(const QString& file) {
-    return (QFile::permissions(file) & Readable) == Readable;
-}
-
-/// The folders that the writes made, and those of an older pack.
-void OpenFolders(const QDir& root) {
-    QFile::setPermissions(root.absolutePath(), Enterable | QFile::WriteOwner);
-    for (const QString& output : OutputFolders) {
-        QFile::setPermissions(root.absoluteFilePath(output), Enterable | QFile::WriteOwner);
-        for (QDirIterator folder(root.absoluteFilePath(output), QDir::Dirs | QDir::NoDotAndDotDot,
-                                 QDirIterator::Subdirectories);
-             folder.hasNext();) {
-            QFile::setPermissions(folder.next(), Enterable | QFile::WriteOwner);
-        }
-    }
-}
 
 /// An episode's file, such as AB_1_2.json. Every other file of a story is needed by all its scenes.
 bool IsEpisode(const QString& path) {
@@ -43,28 +21,14 @@ bool IsEpisode(const QString& path) {
 Packer::Packer(QString source, QString contentDeliveryId, QString buildTarget)
     : _source(std::move(source)), _bucket("quillmere-" + contentDeliveryId), _buildTarget(std::move(buildTarget)) {}
 
-void Packer::WriteTo(const QString& packed) {
+void Packer::WriteTo(FreshFolder& packed) {
     AddRemoteConfiguration();
     AddToBothHosts(_bucket + "/ping.txt", "ok\n");
     for (const QString& code : QDir(_source + "/stories").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         AddStory(code);
     }
-
-    const QDir root(packed);
-    Engine::FileSystem files;
     for (const auto [path, data] : _files.asKeyValueRange()) {
-        if (const QString file = root.filePath(path); files.Read(file) != data || !IsPublished(file)) {
-            files.Write(file, data, Engine::FileSystem::Readers::Everyone);
-        }
-    }
-    OpenFolders(root);
-    for (const QString& folder : OutputFolders) {
-        for (QDirIterator old(root.absoluteFilePath(folder), QDir::Files, QDirIterator::Subdirectories);
-             old.hasNext();) {
-            if (const QString file = old.next(); !_files.contains(root.relativeFilePath(file))) {
-                files.Remove(file);
-            }
-        }
+        packed.Write(path, data);
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace Pack {
 
+class FreshFolder;
+
 /// Builds what the services hand out, from a content folder that has passed its checks:
 ///
 ///     remote/<key>.json                                        remote configuration
@@ -17,8 +19,8 @@ class Packer {
 public:
     Packer(QString source, QString contentDeliveryId, QString buildTarget);
 
-    /// Makes `packed` hold the result: changed files are written and stale ones removed.
-    void WriteTo(const QString& packed);
+    /// Reads the content and writes the buckets into `packed`.
+    void WriteTo(FreshFolder& packed);
 
 private:
     void AddRemoteConfiguration();

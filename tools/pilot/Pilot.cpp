@@ -41,6 +41,18 @@ bool IsReachable(const Sighting& seen) {
     return control && (control == seen.item || control->isAncestorOf(seen.item) || seen.item->isAncestorOf(control));
 }
 
+/// Out of sight in a scroll view that a tap reaches, so that a tap scrolls it into view first.
+bool IsScrolledAway(const Sighting& seen) {
+    QQuickItem* view = seen.item->parentItem();
+    while (view && !view->inherits("QQuickFlickable")) {
+        view = view->parentItem();
+    }
+    const QQuickItem* control = view && seen.area.isEmpty()
+                                    ? Ui::ControlAt(Root(), view->mapRectToScene(view->boundingRect()).center())
+                                    : nullptr;
+    return control && (control == view || view->isAncestorOf(control));
+}
+
 std::optional<Sighting> BestMatch(const QString& target) {
     const auto rank = [&](const Sighting& seen) {
         return std::tuple(seen.text == target.simplified(), IsReachable(seen), !seen.area.isEmpty());
@@ -115,7 +127,7 @@ QStringList Pilot::Controls() const {
     QStringList names;
     for (const Sighting& seen : LookAtWindow()) {
         const bool listens = seen.item->isEnabled() && seen.item->acceptedMouseButtons() != Qt::NoButton;
-        if (listens && !seen.item->objectName().isEmpty() && IsReachable(seen)) {
+        if (listens && !seen.item->objectName().isEmpty() && (IsReachable(seen) || IsScrolledAway(seen))) {
             names.append(seen.item->objectName());
         }
     }

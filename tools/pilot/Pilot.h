@@ -24,7 +24,7 @@ public:
 
     /// From the back to the front, with runs of white space as one blank.
     QStringList Texts() const;
-    /// The names of the controls that a tap would reach.
+    /// The names of the controls that a tap would reach, scrolling them into view where need be.
     QStringList Controls() const;
     /// Whether a text that shows contains `target`, or an item of that "@name" shows.
     bool Sees(const QString& target) const;

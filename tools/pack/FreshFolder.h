@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace Pack {
+
+/// A folder that is filled beside the one it is to replace and then takes its place in one step, so that a game or a
+/// web server reading the old one meanwhile sees all of it until then, and all of the new one after. Unless it has
+/// taken the place, it is deleted with this object: a pack that fails leaves what was there as it was.
+class FreshFolder {
+public:
+    /// Refuses a `target` that holds anything but `ownEntries`, the names that a pack writes there, since the rest
+    /// would be lost with the old folder.
+    FreshFolder(const QString& target, const QStringList& ownEntries);
+
+    QString Path() const { return _fresh.path(); }
+    /// Writes a file readable by anyone. One that the target holds as it is stays the same file, with its time, and
+    /// needs no writing.
+    void Write(const QString& path, const QByteArray& data);
+    /// Puts the new folder in the target's place, and deletes the old one.
+    void Replace();
+
+private:
+    QString _target;
+    QTemporaryDir _fresh;
+};
+
+} // namespace Pack
