@@ -216,15 +216,19 @@ TEST_F(DBProcessorTest, AKeyStaysRegisteredUntilTheServerConfirmsItsNewestWrite)
     const auto registered = [this] { return Await(SyncRegistry::GetAll()); };
     server.failingWrites = 4;
     EXPECT_FALSE(Await(DBProcessor::SetData("refused", Record(1, Noon))));
+    EXPECT_THAT(registered(), ElementsAre("refused"));
+    // The next save of any record sends the refused one again.
     EXPECT_TRUE(Await(DBProcessor::SetData("confirmed", Record(1, Noon))));
     DBProcessor::SaveHandler("paused", Record(1, Noon));
-    EXPECT_THAT(registered(), ElementsAre("refused", "paused"));
+    driver.Advance(1);
+    EXPECT_THAT(registered(), ElementsAre("paused"));
+    EXPECT_EQ(OnServer("ann/refused", "coins"), 1);
 
     server.hangs = true;
     DBProcessor::SetData("refused", Record(2, Noon));
     const auto newest = DBProcessor::SetData("refused", Record(3, TickLater));
     driver.Advance(1);
-    EXPECT_THAT(registered(), ElementsAre("refused", "paused"));
+    EXPECT_THAT(registered(), ElementsAre("paused", "refused"));
     server.hangs = false;
     EXPECT_TRUE(Await(newest));
     EXPECT_THAT(registered(), ElementsAre("paused"));

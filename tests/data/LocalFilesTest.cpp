@@ -1,6 +1,7 @@
 #include "data/database/LocalDatabaseService.h"
 #include "data/settings/LocalConfigService.h"
 #include "data/storage/LocalFileHelper.h"
+#include "data/storage/OwedFiles.h"
 #include "data/storage/SecureFile.h"
 #include "engine/core/Config.h"
 #include "engine/files/FileSystem.h"
@@ -38,15 +39,25 @@ private:
     int _callsLeft;
 };
 
-/// Counts the files that are put in place.
+/// Counts the files that are put in place, and keeps their order.
 class CountingFileSystem : public Engine::FileSystem {
 public:
     std::map<QString, int> renamed;
+    QStringList order;
 
 private:
     int Rename(const QString& from, const QString& to) override {
         ++renamed[QFileInfo(to).fileName()];
+        order.append(QFileInfo(to).fileName());
         return FileSystem::Rename(from, to);
+    }
+};
+
+/// Makes no new file, as a device does that is full.
+class FullFileSystem : public Engine::FileSystem {
+    int Create(const QString&) override {
+        errno = ENOSPC;
+        return -1;
     }
 };
 
@@ -57,6 +68,12 @@ protected:
     }
 
     QString InData(const QString& path) const { return folder.filePath("com.qv.data/" + path); }
+
+    /// What the disk holds, whatever the game still owes it. Nothing for a file that is missing.
+    Json OnDisk(const QString& path) {
+        const auto content = files.Read(InData(path));
+        return content ? Engine::ParseJson(SecureFile::Open(QString::fromUtf8(*content), keys).value()) : Json();
+    }
 
     Engine::FileSystem files;
     LocalConfigService config{Engine::Config::Defaults()};
@@ -112,7 +129,7 @@ TEST_F(LocalFilesTest, WhicheverFileOperationOfASaveFailsTheEarlierRecordSurvive
         if (Await(database.SetData("PlayerData", R"({"coins":2})", 3))) {
             break;
         }
-        EXPECT_EQ(ReadPlayer(database)->coins, 1) << failingCall;
+        EXPECT_EQ(OnDisk("users/ann/PlayerData.json").at("coins"), 1) << failingCall;
         EXPECT_THAT(QDir(InData("users/ann")).entryList(QDir::Files), ElementsAre("PlayerData.json"));
     }
     EXPECT_EQ(failingCall, 8) << "folder, create, three writes, flush, close and rename";
@@ -154,6 +171,8 @@ TEST_F(LocalFilesTest, ADamagedFileReadsAsNoRecordAndIsNeverLost) {
         EXPECT_TRUE(Await(database.GetOrCreateData("PlayerData", newPlayer, 3)));
         EXPECT_EQ(ReadPlayer(database)->coins, 149);
         EXPECT_EQ(files.Read(playerFile + ".damaged"), content.toUtf8());
+        // The default is on the disk before the next case damages the file behind the game's back.
+        driver.Advance(OwedFiles::SecondsBetweenWrites);
     }
 }
 
@@ -198,6 +217,67 @@ TEST_F(LocalFilesTest, ARecordSavedAThousandTimesAFrameIsWrittenOnceOrTwiceAndRe
         const auto raw = Await(database.GetRaw(episode));
         const int coins = raw.json.isEmpty() ? 0 : Engine::Member(Engine::ParseJson(raw.json), "coins").get<int>();
         EXPECT_EQ(coins, savedAgain ? 3 : 0) << savedAgain;
+    }
+}
+
+TEST_F(LocalFilesTest, ARecordChangedThousandsOfTimesASecondReachesTheDiskAFewTimesASecondAsItsLastValue) {
+    const auto counting = std::make_shared<CountingFileSystem>();
+    Engine::FileSystem::Current() = counting;
+    constexpr int Seconds = 2;
+    int coins = 0;
+    for (int frame = 0; frame < Seconds * 60; ++frame) {
+        for (int change = 0; change < 50; ++change) {
+            owner.Start(database.SetData("PlayerData", Engine::Format(R"({{"coins":{0}}})", ++coins), 3));
+        }
+        driver.Step();
+    }
+    EXPECT_EQ(ReadPlayer(database)->coins, coins);
+    EXPECT_LE(counting->renamed["PlayerData.json"],
+              Seconds / OwedFiles::SecondsBetweenWrites + OwedFiles::WritesAtOnce);
+    EXPECT_LT(OnDisk("users/ann/PlayerData.json").at("coins"), coins);
+
+    // The end of the run writes the last value at once.
+    Restart();
+    EXPECT_EQ(OnDisk("users/ann/PlayerData.json").at("coins"), coins);
+}
+
+TEST_F(LocalFilesTest, ASaveThatTheDeviceRefusedIsWrittenAgainInItsOrderUntilItLands) {
+    const struct {
+        const char* landsAt;
+        bool bySave;
+    } cases[] = {{"its next try", false}, {"the next save of any file", true}};
+    int coins = 0;
+    for (const auto& [landsAt, bySave] : cases) {
+        SCOPED_TRACE(landsAt);
+        ++coins;
+        Engine::FileSystem::Current() = std::make_shared<FullFileSystem>();
+        const LogCapture lines;
+        int refusals = 0;
+        Engine::Owner listening;
+        LocalFileHelper::OnSaveFailed().Subscribe(listening, [&](StorageFault) { ++refusals; });
+        const auto purchase = owner.Start(database.SetData("StoryData/AB", R"({"purchasedForks":[1048]})", 3));
+        const auto payment =
+            owner.Start(database.SetData("PlayerData", Engine::Format(R"({{"coins":{0}}})", coins), 3));
+        EXPECT_FALSE(Await(purchase));
+        EXPECT_FALSE(Await(payment));
+        // Half way between two tries, as the disk takes writes again.
+        driver.Advance(3.5 * OwedFiles::SecondsBetweenRetries);
+        EXPECT_EQ(refusals, 2) << "its later tries are not told again";
+        EXPECT_EQ(ReadPlayer(database)->coins, coins) << "what is owed is read as if it were stored";
+
+        const auto counting = std::make_shared<CountingFileSystem>();
+        Engine::FileSystem::Current() = counting;
+        if (bySave) {
+            EXPECT_TRUE(Await(LocalFileHelper::SaveToJsonAsync("other.json", coins)));
+        } else {
+            driver.Advance(OwedFiles::SecondsBetweenRetries);
+        }
+        EXPECT_EQ(OnDisk("users/ann/PlayerData.json").at("coins"), coins);
+        EXPECT_EQ(OnDisk("users/ann/StoryData/AB.json").at("purchasedForks"), Json::array({1048}));
+        EXPECT_THAT(counting->order.mid(0, 2), ElementsAre("AB.json", "PlayerData.json"));
+        driver.Advance(2 * OwedFiles::SecondsBetweenRetries);
+        EXPECT_EQ(counting->renamed["PlayerData.json"], 1) << "once it has landed, it is owed no more";
+        EXPECT_EQ(lines.Errors().filter("Failed to save file").size(), 2);
     }
 }
 
