@@ -263,7 +263,9 @@ TEST_F(LocalFilesTest, ASaveThatTheDeviceRefusedIsWrittenAgainInItsOrderUntilItL
         // Half way between two tries, as the disk takes writes again.
         driver.Advance(3.5 * OwedFiles::SecondsBetweenRetries);
         EXPECT_EQ(refusals, 2) << "its later tries are not told again";
-        EXPECT_EQ(ReadPlayer(database)->coins, coins) << "what is owed is read as if it were stored";
+        const auto owed = ReadPlayer(database);
+        ASSERT_TRUE(owed) << "what is owed is read as if it were stored";
+        EXPECT_EQ(owed->coins, coins);
 
         const auto counting = std::make_shared<CountingFileSystem>();
         Engine::FileSystem::Current() = counting;
