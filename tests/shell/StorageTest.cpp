@@ -54,29 +54,27 @@ public:
     void Free() const { QFile::remove(_path + "/filler"); }
 
     /// A record as the disk holds it, whatever the game still owes it.
-    Engine::Json Record(const QString& user, const QString& key) const {
-        QFile file(_path + "/com.qv.data/users/" + user + '/' + key + ".json");
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        const Data::LocalConfigService config(Engine::Config::Defaults());
-        return Engine::ParseJson(
-            Data::SecureFile::Open(QString::fromUtf8(file.readAll()), {config.EncryptionKey, config.HmacKey}).value());
-    }
+    Engine::Json Record(const QString& user, const QString& key) const { return Read("users/" + user + '/' + key); }
 
     /// The keys that wait to be pushed, as the disk holds them.
     QStringList Registered() const {
-        QFile file(_path + "/com.qv.data/sync_registry.json");
+        const Engine::Json registry = Read("sync_registry");
+        return registry.is_null() ? QStringList() : Engine::FromJson<QStringList>(Engine::Member(registry, "keys"));
+    }
+
+private:
+    /// A secure file of the data folder; null when there is none.
+    Engine::Json Read(const QString& name) const {
+        QFile file(_path + "/com.qv.data/" + name + ".json");
         if (!file.open(QIODevice::ReadOnly)) {
             return {};
         }
         const Data::LocalConfigService config(Engine::Config::Defaults());
         const auto payload =
             Data::SecureFile::Open(QString::fromUtf8(file.readAll()), {config.EncryptionKey, config.HmacKey});
-        return Engine::FromJson<QStringList>(Engine::Member(Engine::ParseJson(payload.value()), "keys"));
+        return Engine::ParseJson(payload.value());
     }
 
-private:
     QString _path;
     bool _mounted = false;
 };
