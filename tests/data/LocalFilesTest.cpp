@@ -61,6 +61,21 @@ class FullFileSystem : public Engine::FileSystem {
     }
 };
 
+/// Full while `isFull` is set, from any thread.
+class FillingFileSystem : public Engine::FileSystem {
+public:
+    std::atomic<bool> isFull = false;
+
+private:
+    int Create(const QString& path) override {
+        if (isFull) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileSystem::Create(path);
+    }
+};
+
 class LocalFilesTest : public EngineTest {
 protected:
     std::shared_ptr<PlayerData> ReadPlayer(LocalDatabaseService& from) {
@@ -280,6 +295,55 @@ TEST_F(LocalFilesTest, ASaveThatTheDeviceRefusedIsWrittenAgainInItsOrderUntilItL
         driver.Advance(2 * OwedFiles::SecondsBetweenRetries);
         EXPECT_EQ(counting->renamed["PlayerData.json"], 1) << "once it has landed, it is owed no more";
         EXPECT_EQ(lines.Errors().filter("Failed to save file").size(), 2);
+    }
+}
+
+// Saves, deletes and reads of a few files, with the disk filling and emptying at seeded moments: every read gives the
+// last value saved, and once the disk has room the files hold it, by the next try or at the end of the run.
+TEST_F(LocalFilesTest, WheneverTheDiskFillsAndEmptiesEachFileEndsWithItsLastValue) {
+    const QStringList names{"a.json", "b.json", "c.json"};
+    for (int seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        Engine::Random chance(seed);
+        const auto disk = std::make_shared<FillingFileSystem>();
+        Engine::FileSystem::Current() = disk;
+        std::map<QString, std::optional<int>> last;
+        for (int step = 0; step < 40; ++step) {
+            const QString& name = names[chance.Integer(0, names.size())];
+            const QString path = Engine::Format("{0}/{1}", seed, name);
+            switch (chance.Integer(0, 6)) {
+            case 0:
+                disk->isFull = !disk->isFull;
+                break;
+            case 1:
+                LocalFileHelper::DeleteFileAsync(path);
+                last[path] = std::nullopt;
+                break;
+            case 2:
+                EXPECT_EQ(Await(LocalFileHelper::LoadFromSecureJsonAsync<int>(path)), last[path]) << path.toStdString();
+                break;
+            case 3:
+                driver.Advance(chance.Real(0, 2 * OwedFiles::SecondsBetweenRetries));
+                break;
+            default:
+                LocalFileHelper::SaveToSecureJsonAsync(path, step);
+                last[path] = step;
+            }
+            driver.Step(chance.Integer(0, 3));
+        }
+        disk->isFull = false;
+        const bool toTheEnd = seed % 2 == 0;
+        if (toTheEnd) {
+            Restart();
+        } else {
+            driver.Advance(OwedFiles::SecondsBetweenRetries + 1);
+        }
+        for (const auto& [path, value] : last) {
+            const auto stored = files.Read(InData(path));
+            const auto read = stored ? SecureFile::Open(QString::fromUtf8(*stored), keys) : std::nullopt;
+            EXPECT_EQ(read ? std::optional(Engine::ParseJson(*read).get<int>()) : std::nullopt, value)
+                << path.toStdString() << (toTheEnd ? " at the end of the run" : " by the next try");
+        }
     }
 }
 
