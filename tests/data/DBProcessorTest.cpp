@@ -1,4 +1,5 @@
 #include "data/database/LocalDatabaseService.h"
+#include "data/storage/OwedFiles.h"
 #include "data/sync/DataSyncService.h"
 #include "data/sync/SyncRegistry.h"
 #include "data/tools/MigrationRunner.h"
@@ -216,15 +217,19 @@ TEST_F(DBProcessorTest, AKeyStaysRegisteredUntilTheServerConfirmsItsNewestWrite)
     const auto registered = [this] { return Await(SyncRegistry::GetAll()); };
     server.failingWrites = 4;
     EXPECT_FALSE(Await(DBProcessor::SetData("refused", Record(1, Noon))));
+    EXPECT_THAT(registered(), ElementsAre("refused"));
+    // The next save of any record sends the refused one again.
     EXPECT_TRUE(Await(DBProcessor::SetData("confirmed", Record(1, Noon))));
     DBProcessor::SaveHandler("paused", Record(1, Noon));
-    EXPECT_THAT(registered(), ElementsAre("refused", "paused"));
+    driver.Advance(1);
+    EXPECT_THAT(registered(), ElementsAre("paused"));
+    EXPECT_EQ(OnServer("ann/refused", "coins"), 1);
 
     server.hangs = true;
     DBProcessor::SetData("refused", Record(2, Noon));
     const auto newest = DBProcessor::SetData("refused", Record(3, TickLater));
     driver.Advance(1);
-    EXPECT_THAT(registered(), ElementsAre("refused", "paused"));
+    EXPECT_THAT(registered(), ElementsAre("paused", "refused"));
     server.hangs = false;
     EXPECT_TRUE(Await(newest));
     EXPECT_THAT(registered(), ElementsAre("paused"));
@@ -232,6 +237,44 @@ TEST_F(DBProcessorTest, AKeyStaysRegisteredUntilTheServerConfirmsItsNewestWrite)
     // Another device has restarted the story: the server's word counts again.
     server.records.remove("ann/confirmed");
     EXPECT_EQ(LoadCoins("confirmed"), 149);
+}
+
+// A server that fails and hangs at seeded moments, against writes of a few records: once it takes writes again, it
+// holds the last text of each, with no further write of the game's, and nothing is left waiting to be pushed.
+TEST_F(DBProcessorTest, WheneverTheServerFailsItEndsWithTheLastTextOfEachRecordUnasked) {
+    const QStringList keys{"PlayerData", "StoryData/AB", "EpisodeData/AB/0/0/0"};
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Engine::Random chance(seed);
+        std::map<QString, int> last;
+        for (int step = 0; step < 30; ++step) {
+            switch (chance.Integer(0, 5)) {
+            case 0:
+                server.failingWrites = chance.Integer(0, 12);
+                break;
+            case 1:
+                server.hangs = !server.hangs;
+                break;
+            case 2:
+                driver.Advance(chance.Real(0, 2 * OwedFiles::SecondsBetweenRetries));
+                break;
+            default:
+                const QString& key = keys[chance.Integer(0, keys.size())];
+                last[key] = seed * 100 + step;
+                DBProcessor::SetData(key, Record(last[key], Noon));
+            }
+            driver.Step(chance.Integer(0, 3));
+        }
+        server.failingWrites = 0;
+        server.hangs = false;
+        driver.Advance(OwedFiles::SecondsBetweenRetries + 2);
+        for (const auto& [key, coins] : last) {
+            EXPECT_EQ(OnServer("ann/" + key, "coins"), coins) << key.toStdString();
+            EXPECT_EQ(InFile("ann/" + key, "coins"), coins) << key.toStdString();
+            EXPECT_FALSE(DBProcessor::IsSending(key)) << key.toStdString();
+        }
+        EXPECT_THAT(Await(SyncRegistry::GetAll()), IsEmpty());
+    }
 }
 
 /// Tells in which order the files were put in place.

@@ -1,6 +1,7 @@
 #include "data/database/LocalDatabaseService.h"
 #include "data/settings/LocalConfigService.h"
 #include "data/storage/LocalFileHelper.h"
+#include "data/storage/OwedFiles.h"
 #include "data/storage/SecureFile.h"
 #include "engine/core/Config.h"
 #include "engine/files/FileSystem.h"
@@ -38,15 +39,40 @@ private:
     int _callsLeft;
 };
 
-/// Counts the files that are put in place.
+/// Counts the files that are put in place, and keeps their order.
 class CountingFileSystem : public Engine::FileSystem {
 public:
     std::map<QString, int> renamed;
+    QStringList order;
 
 private:
     int Rename(const QString& from, const QString& to) override {
         ++renamed[QFileInfo(to).fileName()];
+        order.append(QFileInfo(to).fileName());
         return FileSystem::Rename(from, to);
+    }
+};
+
+/// Makes no new file, as a device does that is full.
+class FullFileSystem : public Engine::FileSystem {
+    int Create(const QString&) override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+/// Full while `isFull` is set, from any thread.
+class FillingFileSystem : public Engine::FileSystem {
+public:
+    std::atomic<bool> isFull = false;
+
+private:
+    int Create(const QString& path) override {
+        if (isFull) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileSystem::Create(path);
     }
 };
 
@@ -57,6 +83,12 @@ protected:
     }
 
     QString InData(const QString& path) const { return folder.filePath("com.qv.data/" + path); }
+
+    /// What the disk holds, whatever the game still owes it. Nothing for a file that is missing.
+    Json OnDisk(const QString& path) {
+        const auto content = files.Read(InData(path));
+        return content ? Engine::ParseJson(SecureFile::Open(QString::fromUtf8(*content), keys).value()) : Json();
+    }
 
     Engine::FileSystem files;
     LocalConfigService config{Engine::Config::Defaults()};
@@ -112,7 +144,7 @@ TEST_F(LocalFilesTest, WhicheverFileOperationOfASaveFailsTheEarlierRecordSurvive
         if (Await(database.SetData("PlayerData", R"({"coins":2})", 3))) {
             break;
         }
-        EXPECT_EQ(ReadPlayer(database)->coins, 1) << failingCall;
+        EXPECT_EQ(OnDisk("users/ann/PlayerData.json").at("coins"), 1) << failingCall;
         EXPECT_THAT(QDir(InData("users/ann")).entryList(QDir::Files), ElementsAre("PlayerData.json"));
     }
     EXPECT_EQ(failingCall, 8) << "folder, create, three writes, flush, close and rename";
@@ -154,6 +186,8 @@ TEST_F(LocalFilesTest, ADamagedFileReadsAsNoRecordAndIsNeverLost) {
         EXPECT_TRUE(Await(database.GetOrCreateData("PlayerData", newPlayer, 3)));
         EXPECT_EQ(ReadPlayer(database)->coins, 149);
         EXPECT_EQ(files.Read(playerFile + ".damaged"), content.toUtf8());
+        // The default is on the disk before the next case damages the file behind the game's back.
+        driver.Advance(OwedFiles::SecondsBetweenWrites);
     }
 }
 
@@ -198,6 +232,118 @@ TEST_F(LocalFilesTest, ARecordSavedAThousandTimesAFrameIsWrittenOnceOrTwiceAndRe
         const auto raw = Await(database.GetRaw(episode));
         const int coins = raw.json.isEmpty() ? 0 : Engine::Member(Engine::ParseJson(raw.json), "coins").get<int>();
         EXPECT_EQ(coins, savedAgain ? 3 : 0) << savedAgain;
+    }
+}
+
+TEST_F(LocalFilesTest, ARecordChangedThousandsOfTimesASecondReachesTheDiskAFewTimesASecondAsItsLastValue) {
+    const auto counting = std::make_shared<CountingFileSystem>();
+    Engine::FileSystem::Current() = counting;
+    constexpr int Seconds = 2;
+    int coins = 0;
+    for (int frame = 0; frame < Seconds * 60; ++frame) {
+        for (int change = 0; change < 50; ++change) {
+            owner.Start(database.SetData("PlayerData", Engine::Format(R"({{"coins":{0}}})", ++coins), 3));
+        }
+        driver.Step();
+    }
+    EXPECT_EQ(ReadPlayer(database)->coins, coins);
+    EXPECT_LE(counting->renamed["PlayerData.json"],
+              Seconds / OwedFiles::SecondsBetweenWrites + OwedFiles::WritesAtOnce);
+    EXPECT_LT(OnDisk("users/ann/PlayerData.json").at("coins"), coins);
+
+    // The end of the run writes the last value at once.
+    Restart();
+    EXPECT_EQ(OnDisk("users/ann/PlayerData.json").at("coins"), coins);
+}
+
+TEST_F(LocalFilesTest, ASaveThatTheDeviceRefusedIsWrittenAgainInItsOrderUntilItLands) {
+    const struct {
+        const char* landsAt;
+        bool bySave;
+    } cases[] = {{"its next try", false}, {"the next save of any file", true}};
+    int coins = 0;
+    for (const auto& [landsAt, bySave] : cases) {
+        SCOPED_TRACE(landsAt);
+        ++coins;
+        Engine::FileSystem::Current() = std::make_shared<FullFileSystem>();
+        const LogCapture lines;
+        int refusals = 0;
+        Engine::Owner listening;
+        LocalFileHelper::OnSaveFailed().Subscribe(listening, [&](StorageFault) { ++refusals; });
+        const auto purchase = owner.Start(database.SetData("StoryData/AB", R"({"purchasedForks":[1048]})", 3));
+        const auto payment =
+            owner.Start(database.SetData("PlayerData", Engine::Format(R"({{"coins":{0}}})", coins), 3));
+        EXPECT_FALSE(Await(purchase));
+        EXPECT_FALSE(Await(payment));
+        // Half way between two tries, as the disk takes writes again.
+        driver.Advance(3.5 * OwedFiles::SecondsBetweenRetries);
+        EXPECT_EQ(refusals, 2) << "its later tries are not told again";
+        const auto owed = ReadPlayer(database);
+        ASSERT_TRUE(owed) << "what is owed is read as if it were stored";
+        EXPECT_EQ(owed->coins, coins);
+
+        const auto counting = std::make_shared<CountingFileSystem>();
+        Engine::FileSystem::Current() = counting;
+        if (bySave) {
+            EXPECT_TRUE(Await(LocalFileHelper::SaveToJsonAsync("other.json", coins)));
+        } else {
+            driver.Advance(OwedFiles::SecondsBetweenRetries);
+        }
+        EXPECT_EQ(OnDisk("users/ann/PlayerData.json").at("coins"), coins);
+        EXPECT_EQ(OnDisk("users/ann/StoryData/AB.json").at("purchasedForks"), Json::array({1048}));
+        EXPECT_THAT(counting->order.mid(0, 2), ElementsAre("AB.json", "PlayerData.json"));
+        driver.Advance(2 * OwedFiles::SecondsBetweenRetries);
+        EXPECT_EQ(counting->renamed["PlayerData.json"], 1) << "once it has landed, it is owed no more";
+        EXPECT_EQ(lines.Errors().filter("Failed to save file").size(), 2);
+    }
+}
+
+// Saves, deletes and reads of a few files, with the disk filling and emptying at seeded moments: every read gives the
+// last value saved, and once the disk has room the files hold it, by the next try or at the end of the run.
+TEST_F(LocalFilesTest, WheneverTheDiskFillsAndEmptiesEachFileEndsWithItsLastValue) {
+    const QStringList names{"a.json", "b.json", "c.json"};
+    for (int seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        Engine::Random chance(seed);
+        const auto disk = std::make_shared<FillingFileSystem>();
+        Engine::FileSystem::Current() = disk;
+        std::map<QString, std::optional<int>> last;
+        for (int step = 0; step < 40; ++step) {
+            const QString& name = names[chance.Integer(0, names.size())];
+            const QString path = Engine::Format("{0}/{1}", seed, name);
+            switch (chance.Integer(0, 6)) {
+            case 0:
+                disk->isFull = !disk->isFull;
+                break;
+            case 1:
+                LocalFileHelper::DeleteFileAsync(path);
+                last[path] = std::nullopt;
+                break;
+            case 2:
+                EXPECT_EQ(Await(LocalFileHelper::LoadFromSecureJsonAsync<int>(path)), last[path]) << path.toStdString();
+                break;
+            case 3:
+                driver.Advance(chance.Real(0, 2 * OwedFiles::SecondsBetweenRetries));
+                break;
+            default:
+                LocalFileHelper::SaveToSecureJsonAsync(path, step);
+                last[path] = step;
+            }
+            driver.Step(chance.Integer(0, 3));
+        }
+        disk->isFull = false;
+        const bool toTheEnd = seed % 2 == 0;
+        if (toTheEnd) {
+            Restart();
+        } else {
+            driver.Advance(OwedFiles::SecondsBetweenRetries + 1);
+        }
+        for (const auto& [path, value] : last) {
+            const auto stored = files.Read(InData(path));
+            const auto read = stored ? SecureFile::Open(QString::fromUtf8(*stored), keys) : std::nullopt;
+            EXPECT_EQ(read ? std::optional(Engine::ParseJson(*read).get<int>()) : std::nullopt, value)
+                << path.toStdString() << (toTheEnd ? " at the end of the run" : " by the next try");
+        }
     }
 }
 

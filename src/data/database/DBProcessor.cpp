@@ -3,6 +3,8 @@
 #include "data/database/LocalDatabaseService.h"
 #include "data/database/Reconciler.h"
 #include "data/records/DataKeys.h"
+#include "data/storage/LocalFileHelper.h"
+#include "data/storage/OwedFiles.h"
 #include "data/sync/SyncRegistry.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
@@ -33,6 +35,13 @@ struct Unconfirmed {
     /// The key stays registered while any write of it is under way, so the writes that follow the first share its
     /// registration: a story that changes a stat in a loop would else read and write the registry's file each time.
     std::optional<Future<>> registered;
+};
+
+/// A record that the server did not take, and is sent again until it does.
+struct OwedWrite {
+    QString userID;
+    QString path;
+    QString json;
 };
 
 struct State {
@@ -66,6 +75,9 @@ struct State {
     std::uint64_t lastWrite = 0;
     /// By user id and key.
     std::map<QString, Unconfirmed> unconfirmed;
+    /// By user id and key: the newest text of each record whose write the server refused or never answered.
+    std::map<QString, OwedWrite> owedToServer;
+    bool isResending = false;
     bool isConnected = true;
     int reconnectCount = 0;
     Engine::Event<bool> onReconnect;
@@ -146,6 +158,10 @@ Task<> AfterWritesBelow(QString prefix, Task<> erase) {
     co_await erase;
 }
 
+bool IsOnDevice(const BackEnd& backEnd) {
+    return dynamic_cast<const LocalDatabaseService*>(backEnd.get()) != nullptr;
+}
+
 /// Where `unconfirmed` keeps the key of a user.
 QString UnconfirmedKey(const QString& userID, const QString& path) {
     return userID + '/' + path;
@@ -194,6 +210,8 @@ Departure Depart(const QString& path, bool toServer) {
     departure.registers = toServer && state.local != nullptr;
     departure.registered = Engine::Ready();
     if (toServer) {
+        // A newer write carries the whole record.
+        state.owedToServer.erase(UnconfirmedKey(departure.userID, path));
         Unconfirmed& key = state.unconfirmed[UnconfirmedKey(departure.userID, path)];
         if (departure.registers) {
             if (!key.registered) {
@@ -253,20 +271,71 @@ Task<> WriteLocal(BackEnd local, QString path, QString json, Future<> turn) {
     co_await local->SetData(path, json, RetryCount);
 }
 
-Task<bool> WriteServer(BackEnd server, QString path, QString json, Departure departure) {
+void SendOwed();
+
+Task<> ResendWhileOwed() {
+    while (!Current().owedToServer.empty()) {
+        co_await Engine::Delay(OwedFiles::SecondsBetweenRetries, Engine::TimeBase::Unscaled);
+        SendOwed();
+    }
+    Current().isResending = false;
+}
+
+/// Keeps the text of a write that the server has not taken, unless a newer write of the record has been started.
+void Owe(const Departure& departure, const QString& path, const QString& json) {
+    State& state = Current();
+    const QString key = UnconfirmedKey(departure.userID, path);
+    if (state.unconfirmed.at(key).newest != departure.number) {
+        return;
+    }
+    state.owedToServer[key] = {departure.userID, path, json};
+    if (!std::exchange(state.isResending, true)) {
+        Start(ResendWhileOwed());
+    }
+}
+
+Task<bool> WriteServer(BackEnd server, QString path, QString json, Departure departure, int retryCount = RetryCount) {
     bool confirmed = false;
     try {
         co_await departure.turn;
         co_await departure.registered;
-        confirmed = co_await Call(server, &IDatabaseService::SetData, path, json, RetryCount);
+        confirmed = co_await Call(server, &IDatabaseService::SetData, path, json, retryCount);
     } catch (const Engine::Cancelled&) {
         throw;
     } catch (const std::exception&) {
+        Owe(departure, path, json);
         Arrive(departure, path, false);
         throw;
     }
+    if (!confirmed) {
+        Owe(departure, path, json);
+    }
     Arrive(departure, path, confirmed);
     co_return confirmed;
+}
+
+/// Sends again, with one try each, the current user's records that the server has not taken, but not one that is
+/// on its way already: should that fail, it is owed again.
+void SendOwed() {
+    State& state = Current();
+    if (!state.server || IsOnDevice(state.server)) {
+        return;
+    }
+    std::vector<OwedWrite> due;
+    std::erase_if(state.owedToServer, [&](const auto& owed) {
+        const OwedWrite& write = owed.second;
+        const bool isDue =
+            write.userID == state.userID && !state.unconfirmed.contains(owed.first) && !IsRefused(write.path);
+        if (isDue) {
+            due.push_back(write);
+        }
+        return isDue;
+    });
+    for (const OwedWrite& write : due) {
+        Engine::Log::Info("[DB] Sending again what the server has not taken: {0}", write.path);
+        const Departure departure = Depart(write.path, true);
+        Start(AsPending(write.path, WriteServer(state.server, write.path, write.json, departure, 0)));
+    }
 }
 
 Task<> WriteOnce(BackEnd server, QString path, QString json, Future<> registered) {
@@ -274,20 +343,21 @@ Task<> WriteOnce(BackEnd server, QString path, QString json, Future<> registered
     co_await Call(server, &IDatabaseService::SaveHandler, path, json);
 }
 
-bool IsOnDevice(const BackEnd& backEnd) {
-    return dynamic_cast<const LocalDatabaseService*>(backEnd.get()) != nullptr;
-}
-
 Task<> WithoutResult(Future<bool> future) {
     co_await future;
 }
 
+/// What the disk and the server are still owed gets one more try, and the writes under way their time.
 Task<> WaitForWrites(double seconds) {
+    SendOwed();
+    const Future<> files = LocalFileHelper::WriteOwed();
     try {
-        co_await Engine::WithTimeout(Engine::WaitUntil([] { return !DBProcessor::HasPendingWrites(); }), seconds);
+        co_await Engine::WithTimeout(
+            Engine::WaitUntil([files] { return files.IsDone() && !DBProcessor::HasPendingWrites(); }), seconds);
     } catch (const Engine::TimedOut&) {
         Engine::Log::Warning("[DB] The server has not confirmed: {0}", Current().pendingWrites.join(", "));
     }
+    co_await LocalFileHelper::WriteOwed();
 }
 
 void SwitchUser(const QString& id, BackEnd server) {
@@ -386,6 +456,8 @@ Future<bool> DBProcessor::SetData(const QString& path, const QString& jsonData) 
     }
     const State& state = Current();
     const Departure departure = Depart(path, true);
+    // The next save of any record is also the moment to send again what the server has not taken.
+    SendOwed();
     if (state.local) {
         const auto copied = Start(WriteLocal(state.local, path, jsonData, departure.turn));
         KeepAfter(departure, {departure.registered, copied});
@@ -417,7 +489,12 @@ void DBProcessor::SaveHandler(const QString& path, const QString& jsonData) {
     }
     StartOnLocalCopy(&IDatabaseService::SaveHandler, path, jsonData);
     // This write has one try and no result, and the game may never wake again: it counts as failed from the start.
+    // Should an older text of the record be owed to the server, this one takes its place.
+    const bool wasOwed = Current().owedToServer.contains(UnconfirmedKey(GetUserID(), path));
     const Departure departure = Depart(path, true);
+    if (wasOwed) {
+        Owe(departure, path, jsonData);
+    }
     Arrive(departure, path, false);
     Start(AsPending(path, Engine::AsTask(departure.registered)));
     if (Current().server) {
@@ -447,7 +524,8 @@ bool DBProcessor::HasPendingWrites() {
 }
 
 bool DBProcessor::IsSending(const QString& path) {
-    return Current().unconfirmed.contains(UnconfirmedKey(Current().userID, path));
+    const QString key = UnconfirmedKey(Current().userID, path);
+    return Current().unconfirmed.contains(key) || Current().owedToServer.contains(key);
 }
 
 Future<> DBProcessor::FinishWrites(double seconds) {

@@ -79,7 +79,9 @@ public:
     static Engine::Future<RawRead> GetLocalRaw(const QString& path);
 
     /// The result is the server's. Until the server confirms the record, its key is registered for the next login's
-    /// push. The player's record goes out only once all that was written before it is on the disk.
+    /// push. The player's record goes out only once all that was written before it is on the disk. A record that the
+    /// server did not take is sent again at the next write of any record, every few seconds and at quit, until it does
+    /// or a newer write of it takes its place.
     static Engine::Future<bool> SetData(const QString& path, const QString& jsonData);
     /// Writes the local copy alone, if it is on, and leaves the record's stamp as it is.
     static Engine::Future<> SetLocalData(const QString& path, const SaveData& data);
@@ -94,9 +96,11 @@ public:
     static void RefuseWrites(Engine::Owner& owner, Records which);
 
     static bool HasPendingWrites();
-    /// Whether a write of the record to the server has not been answered yet, including one that waits to leave.
+    /// Whether a write of the record to the server has not been answered yet, including one that waits to leave and
+    /// one that the server did not take and that is sent again.
     static bool IsSending(const QString& path);
-    /// For the way out: done when the writes under way are, or after `seconds` of unscaled time.
+    /// For the way out: what the disk and the server are owed is tried once more, and this is done when the writes
+    /// under way are, or after `seconds` of unscaled time.
     static Engine::Future<> FinishWrites(double seconds = 2);
 
     /// These do nothing while there is no server back-end.

@@ -35,11 +35,14 @@ Task<> AfterWritesOf(QString relativePath) {
                                  WriteQueue::Until::Started);
 }
 
-/// Runs a delete or a move of what lies below the folder in its turn among the writes.
+/// Runs a delete or a move of what lies below the folder in its turn among the writes. What is still owed for the
+/// files that `affects` picks goes first, or it would bring them back.
 template <class Job>
-auto InTurnBelow(const QString& relativeFolder, Job job) -> Task<decltype(job())> {
+auto InTurnBelow(const QString& relativeFolder, std::function<bool(const QString&)> affects, Job job)
+    -> Task<decltype(job())> {
     const auto done = std::make_shared<std::optional<decltype(job())>>();
-    co_await Queue().Barrier(relativeFolder, [done, job]() -> Task<std::optional<bool>> {
+    co_await Queue().Barrier(relativeFolder, [done, affects, job]() -> Task<std::optional<bool>> {
+        LocalFileHelper::Forget(affects);
         *done = co_await Engine::OnWorker(job);
         co_return true;
     });
@@ -55,18 +58,22 @@ QString FolderOf(const QString& userID) {
 }
 
 Engine::Future<bool> Exists(const QString& relativePath) {
+    if (LocalFileHelper::IsOwed(relativePath)) {
+        return Engine::Ready(true);
+    }
     return Engine::OnWorker([path = LocalFileHelper::GetFullPath(relativePath)] { return QFileInfo::exists(path); });
 }
 
 /// Keeps what may still be rescued: the file may only have been written with other keys.
 Task<bool> SetAside(QString relativePath) {
-    return InTurnBelow(relativePath,
-                       [path = LocalFileHelper::GetFullPath(relativePath), files = FileSystem::Current()] {
-                           if (QFileInfo(path).isFile()) {
-                               files->Move(path, path + ".damaged");
-                           }
-                           return true;
-                       });
+    return InTurnBelow(
+        relativePath, [relativePath](const QString& file) { return file == relativePath; },
+        [path = LocalFileHelper::GetFullPath(relativePath), files = FileSystem::Current()] {
+            if (QFileInfo(path).isFile()) {
+                files->Move(path, path + ".damaged");
+            }
+            return true;
+        });
 }
 
 /// Rewrites every text that is a date with a time in the round-trip form.
@@ -90,6 +97,13 @@ Task<std::optional<bool>> WriteSecureFile(QString relativePath, QString json) {
     co_return co_await LocalFileHelper::SaveToSecureJsonAsync(relativePath, document);
 }
 
+/// Whether the entry is named by a number from `startKey` on, with or without ".json".
+bool IsNumberedFrom(const QString& name, int startKey) {
+    bool isNumber = false;
+    const int key = (name.endsWith(".json") ? name.chopped(5) : name).toInt(&isNumber);
+    return isNumber && key >= startKey;
+}
+
 /// Deletes the entries of a folder that are named by a number from `startKey` on, and counts them.
 std::optional<int> DeleteNumbered(FileSystem& files, const QDir& folder, int startKey) {
     if (!folder.exists()) {
@@ -97,9 +111,7 @@ std::optional<int> DeleteNumbered(FileSystem& files, const QDir& folder, int sta
     }
     int count = 0;
     for (const QString& name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        bool isNumber = false;
-        const int key = (name.endsWith(".json") ? name.chopped(5) : name).toInt(&isNumber);
-        if (isNumber && key >= startKey) {
+        if (IsNumberedFrom(name, startKey)) {
             files.Remove(folder.filePath(name));
             ++count;
         }
@@ -234,8 +246,13 @@ Task<> LocalDatabaseService::DeleteData(QString path, int startKey, bool isSeaso
     try {
         const QString relativeFolder = FolderOf(_userID) + "/EpisodeData/" + path;
         const QString folder = LocalFileHelper::GetFullPath(relativeFolder);
-        const auto count = co_await InTurnBelow(
-            relativeFolder, [=, files = FileSystem::Current()] { return DeleteNumbered(*files, folder, startKey); });
+        const QString below = relativeFolder.endsWith('/') ? relativeFolder : relativeFolder + '/';
+        const auto deletes = [below, startKey](const QString& file) {
+            return file.startsWith(below) && IsNumberedFrom(file.mid(below.size()).section('/', 0, 0), startKey);
+        };
+        const auto count = co_await InTurnBelow(relativeFolder, deletes, [=, files = FileSystem::Current()] {
+            return DeleteNumbered(*files, folder, startKey);
+        });
         if (count) {
             Log::Info("[LocalDB] Deleted {0} {1} files for {2}", *count, isSeasonLevel ? "season" : "episode", path);
         }

@@ -1,6 +1,7 @@
 #include "data/storage/LocalFileHelper.h"
 
 #include "data/settings/LocalConfigService.h"
+#include "data/storage/OwedFiles.h"
 #include "data/storage/SecureFile.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Config.h"
@@ -8,6 +9,7 @@
 #include "engine/files/FileSystem.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 namespace Data {
@@ -20,11 +22,26 @@ using Legacy = LocalFileHelper::Legacy;
 namespace Log = Engine::Log;
 
 struct State {
+    ~State() { WriteAllAtOnce(); }
+    void WriteAllAtOnce();
+
     std::optional<SecureFile::Keys> keys;
     Engine::Event<StorageFault> onSaveFailed;
     int deviceReadFailures = 0;
+    OwedFiles owed;
+    /// The device that the last saves went to, for those that the end of the run finds still owed.
+    std::shared_ptr<FileSystem> files;
+    bool isWaking = false;
     Engine::Owner owner;
 };
+
+State& Current() {
+    return Engine::AppState<State>();
+}
+
+double Now() {
+    return Engine::MainLoop::Current().Time(Engine::TimeBase::Unscaled);
+}
 
 /// Thrown when the device refused a read, so that the caller can tell it from a damaged file.
 struct DeviceReadError : Engine::Error {
@@ -32,7 +49,7 @@ struct DeviceReadError : Engine::Error {
 };
 
 const SecureFile::Keys& Keys() {
-    const auto& keys = Engine::AppState<State>().keys;
+    const auto& keys = Current().keys;
     if (!keys) {
         LocalFileHelper::Init(LocalConfigService(Engine::Config::Defaults()));
     }
@@ -53,6 +70,11 @@ QString Decode(const QByteArray& bytes) {
 
 /// Nothing for a file that is missing, empty or badly signed.
 Task<std::optional<QString>> ReadText(QString relativePath, Kind kind, Legacy legacy) {
+    // What the disk is still owed is what the file holds, for this run.
+    bool isSecure = false;
+    if (const auto owed = Current().owed.Find(relativePath, isSecure)) {
+        co_return owed->trimmed().isEmpty() ? std::nullopt : owed;
+    }
     const QString path = LocalFileHelper::GetFullPath(relativePath);
     const QString legacyPath = LocalFileHelper::GetLegasyFullPath(relativePath);
     std::optional<QByteArray> bytes;
@@ -64,7 +86,7 @@ Task<std::optional<QString>> ReadText(QString relativePath, Kind kind, Legacy le
     } catch (const Engine::Cancelled&) {
         throw;
     } catch (const Engine::Error& error) {
-        ++Engine::AppState<State>().deviceReadFailures;
+        ++Current().deviceReadFailures;
         throw DeviceReadError(error.what());
     }
     const QString text = Decode(bytes.value_or(QByteArray()));
@@ -74,22 +96,104 @@ Task<std::optional<QString>> ReadText(QString relativePath, Kind kind, Legacy le
     co_return kind == Kind::Secure ? SecureFile::Open(text, Keys()) : text;
 }
 
-Task<bool> WriteText(QString relativePath, Kind kind, QString text) {
-    try {
-        const QString path = LocalFileHelper::GetFullPath(relativePath);
-        const QByteArray content = (kind == Kind::Secure ? SecureFile::Seal(text, Keys()) : text).toUtf8();
-        co_await Engine::OnWorker([=, files = FileSystem::Current()] { files->Write(path, content); });
-        co_return true;
-    } catch (const Engine::Error& error) {
-        Log::Error("Failed to save file: {0}", error.what());
-        if (!dynamic_cast<const Engine::Cancelled*>(&error)) {
-            LocalFileHelper::OnSaveFailed().Raise(FaultOf(error.what()));
+QByteArray ContentOf(const OwedFiles::Save& save) {
+    return (save.isSecure ? SecureFile::Seal(save.text, Keys()) : save.text).toUtf8();
+}
+
+Engine::Future<> WriteDue(bool all);
+
+Task<> WriteWhenDue() {
+    State& state = Current();
+    while (!state.owed.IsEmpty()) {
+        co_await Engine::Delay(std::max(0.0, state.owed.NextDue() - Now()), Engine::TimeBase::Unscaled);
+        WriteDue(false);
+    }
+    state.isWaking = false;
+}
+
+void WakeWhenDue() {
+    State& state = Current();
+    if (!state.owed.IsEmpty() && !std::exchange(state.isWaking, true)) {
+        state.owner.Start(WriteWhenDue());
+    }
+}
+
+/// How the write of one save went. An error that is not the device's is not tried again.
+struct Written {
+    QString error;
+    bool byDevice = false;
+};
+
+void Tell(const OwedFiles::Save& save, const Written& written) {
+    if (!save.waiters.empty()) {
+        Log::Error("Failed to save file: {0}", written.error);
+        if (written.byDevice) {
+            LocalFileHelper::OnSaveFailed().Raise(FaultOf(written.error));
+        }
+    } else {
+        Log::Warning("[Files] {0} is still not saved, and is tried again in {1} s or at the next save: {2}",
+                     save.relativePath, OwedFiles::SecondsBetweenRetries, written.error);
+    }
+}
+
+/// Writes the saves in their order, on the worker thread.
+Task<> Write(std::vector<OwedFiles::Save> saves) {
+    State& state = Current();
+    bool told = false;
+    // Should the run end first, nobody waits for ever.
+    const auto cancel = qScopeGuard([&] {
+        for (const OwedFiles::Save& save : told ? std::vector<OwedFiles::Save>() : saves) {
+            for (const auto& waiter : save.waiters) {
+                waiter.Cancel();
+            }
+        }
+    });
+    std::vector<Written> outcomes(saves.size());
+    std::vector<std::pair<QString, QByteArray>> contents(saves.size());
+    for (std::size_t index = 0; index < saves.size(); ++index) {
+        try {
+            contents[index] = {LocalFileHelper::GetFullPath(saves[index].relativePath), ContentOf(saves[index])};
+        } catch (const Engine::Error& error) {
+            outcomes[index].error = error.what();
         }
     }
-    co_return false;
+    state.files = FileSystem::Current();
+    outcomes = co_await Engine::OnWorker([before = outcomes, contents, files = state.files] {
+        std::vector<Written> outcomes = before;
+        for (std::size_t index = 0; index < contents.size(); ++index) {
+            try {
+                if (outcomes[index].error.isEmpty()) {
+                    files->Write(contents[index].first, contents[index].second);
+                }
+            } catch (const Engine::Error& error) {
+                outcomes[index] = {.error = error.what(), .byDevice = true};
+            }
+        }
+        return outcomes;
+    });
+    told = true;
+    for (std::size_t index = 0; index < saves.size(); ++index) {
+        const bool landed = outcomes[index].error.isEmpty();
+        if (!landed) {
+            Tell(saves[index], outcomes[index]);
+        }
+        state.owed.Ended(saves[index], !landed && outcomes[index].byDevice, Now());
+        for (const auto& waiter : saves[index].waiters) {
+            waiter.SetResult(landed);
+        }
+    }
+    WakeWhenDue();
+}
+
+Engine::Future<> WriteDue(bool all) {
+    State& state = Current();
+    std::vector<OwedFiles::Save> due = state.owed.TakeDue(Now(), all);
+    WakeWhenDue();
+    return due.empty() ? Engine::Ready() : state.owner.Start(Write(std::move(due)));
 }
 
 Task<> Delete(QString relativePath) {
+    Current().owed.Forget([&](const QString& path) { return path == relativePath; });
     try {
         co_await Engine::OnWorker([path = LocalFileHelper::GetFullPath(relativePath), files = FileSystem::Current()] {
             if (QFileInfo(path).isFile()) {
@@ -101,10 +205,28 @@ Task<> Delete(QString relativePath) {
     }
 }
 
+void State::WriteAllAtOnce() {
+    if (!files) {
+        return;
+    }
+    for (OwedFiles::Save& save : owed.TakeDue(0, true)) {
+        bool landed = false;
+        try {
+            files->Write(LocalFileHelper::GetFullPath(save.relativePath), ContentOf(save));
+            landed = true;
+        } catch (const Engine::Error& error) {
+            Log::Error("Failed to save file: {0}", error.what());
+        }
+        for (const auto& waiter : save.waiters) {
+            waiter.SetResult(landed);
+        }
+    }
+}
+
 } // namespace
 
 void LocalFileHelper::Init(const LocalConfigService& config) {
-    Engine::AppState<State>().keys = {config.EncryptionKey, config.HmacKey};
+    Current().keys = {config.EncryptionKey, config.HmacKey};
 }
 
 Task<bool> LocalFileHelper::Load(QString relativePath, Kind kind, Legacy legacy,
@@ -134,15 +256,42 @@ Task<std::optional<QString>> LocalFileHelper::LoadSecureRawAsync(QString relativ
 }
 
 Engine::Future<bool> LocalFileHelper::Save(const QString& relativePath, Kind kind, const Engine::Json& document) {
-    return Engine::AppState<State>().owner.Start(WriteText(relativePath, kind, Engine::ToIndentedText(document)));
+    try {
+        GetFullPath(relativePath);
+        if (kind == Kind::Secure) {
+            Keys();
+        }
+    } catch (const Engine::Error& error) {
+        Log::Error("Failed to save file: {0}", error.what());
+        return Engine::Ready(false);
+    }
+    const auto saved = Current().owed.Add(relativePath, Engine::ToIndentedText(document), kind == Kind::Secure, Now());
+    WriteDue(false);
+    return saved;
+}
+
+bool LocalFileHelper::IsOwed(const QString& relativePath) {
+    bool isSecure = false;
+    return Current().owed.Find(relativePath, isSecure).has_value();
+}
+
+Engine::Future<> LocalFileHelper::WriteOwed() {
+    return WriteDue(true);
+}
+
+void LocalFileHelper::Forget(const std::function<bool(const QString&)>& affects) {
+    Current().owed.Forget(affects);
 }
 
 Engine::Future<> LocalFileHelper::DeleteFileAsync(const QString& relativePath) {
-    return Engine::AppState<State>().owner.Start(Delete(relativePath));
+    return Current().owner.Start(Delete(relativePath));
 }
 
 bool LocalFileHelper::FileExists(const QString& relativePath) {
     Engine::MainLoop::Current().FinishWorkers();
+    if (IsOwed(relativePath)) {
+        return true;
+    }
     try {
         return QFileInfo(GetFullPath(relativePath)).isFile();
     } catch (const Engine::Error&) {
@@ -159,11 +308,11 @@ QString LocalFileHelper::GetLegasyFullPath(const QString& relativePath) {
 }
 
 Engine::Event<StorageFault>& LocalFileHelper::OnSaveFailed() {
-    return Engine::AppState<State>().onSaveFailed;
+    return Current().onSaveFailed;
 }
 
 int LocalFileHelper::DeviceReadFailures() {
-    return Engine::AppState<State>().deviceReadFailures;
+    return Current().deviceReadFailures;
 }
 
 QString LocalFileHelper::GetGameDataPath() {

@@ -9,9 +9,11 @@ namespace Data {
 
 struct LocalConfigService;
 
-/// The game's own JSON files, plain or secure, by their path inside its data folder. Operations reach the disk in the
-/// order they are started, on the worker thread, and a save leaves the file either old or new. Failures are logged
-/// and show in the result; a secure file whose signature does not match reads as missing.
+/// The game's own JSON files, plain or secure, by their path inside its data folder. Operations reach the disk on the
+/// worker thread, and a save leaves the file either old or new. A file is written at most a few times a second, with
+/// its latest text; and a save that the device refused stays owed, and is tried again at the next save of any file,
+/// every few seconds and on the way out, until it lands. Reads are given what is owed, as if the disk had it.
+/// Failures are logged and show in the result; a secure file whose signature does not match reads as missing.
 class LocalFileHelper {
 public:
     static constexpr auto GAME_DATA_FOLDER = "com.qv.data";
@@ -50,15 +52,23 @@ public:
     /// The decrypted text of a secure file.
     static Engine::Task<std::optional<QString>> LoadSecureRawAsync(QString relativePath);
     static Engine::Future<> DeleteFileAsync(const QString& relativePath);
-    /// Blocks until the operations started so far have reached the disk.
+    /// Blocks until the operations started so far have reached the disk. A file that is owed exists.
     static bool FileExists(const QString& relativePath);
+
+    /// Whether the file has a save that has not reached the disk yet.
+    static bool IsOwed(const QString& relativePath);
+    /// Writes at once all that the files owe the disk, for the way out. Done when the writes have ended.
+    static Engine::Future<> WriteOwed();
+    /// For a delete or a move that does not pass through here: drops what is owed for the files it is about to replace.
+    static void Forget(const std::function<bool(const QString& relativePath)>& affects);
 
     /// These two raise an error for a path that would lead out of the folder.
     static QString GetFullPath(const QString& relativePath);
     static QString GetLegasyFullPath(const QString& relativePath);
     static QString GetGameDataPath();
 
-    /// Raised for each save that the device refused. The saves that a run cuts short on its way out do not count.
+    /// Raised for each save that the device refused, but not for its later tries. The saves that a run cuts short on
+    /// its way out do not count.
     static Engine::Event<StorageFault>& OnSaveFailed();
     /// How many reads the device has refused in this run.
     static int DeviceReadFailures();

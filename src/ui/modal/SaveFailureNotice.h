@@ -7,7 +7,7 @@
 namespace Ui {
 
 /// Tells the player, once a run, that the device has stopped keeping their progress, and why. The game goes on: what
-/// reaches the server is kept there, and the next save that the device takes is whole.
+/// reaches the server is kept there, and what the device refused is written again, whole, once it takes writes.
 class SaveFailureNotice : public Engine::IStartable {
 public:
     /// The text that says why, by its localisation key.
