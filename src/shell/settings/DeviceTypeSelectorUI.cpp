@@ -20,10 +20,7 @@ void DeviceTypeSelectorUI::Choose(bool tablet) {
 }
 
 Engine::Action DeviceTypeSelectorUI::OnDeviceTypesChange() const {
-    return [reloadMenu = _reloadMenu] {
-        Engine::Log::Info("[DeviceTypeSelectorUI] Reloading scene...");
-        reloadMenu();
-    };
+    return RestartPrompt::Prompt("[DeviceTypeSelectorUI] Reloading scene...", _reloadMenu);
 }
 
 void DeviceTypeSelectorUI::OnDisabled() {

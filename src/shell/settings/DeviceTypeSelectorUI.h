@@ -31,7 +31,7 @@ Q_SIGNALS:
 private:
     void OnDisabled() override;
     void Choose(bool tablet);
-    /// What the restart prompt does after a change of layout.
+    /// The restart prompt that a change of layout leaves for when the screen goes.
     Engine::Action OnDeviceTypesChange() const;
 
     Engine::Action _reloadMenu;

@@ -15,10 +15,7 @@ void LanguageSettings::Step(int direction) {
 }
 
 Engine::Action LanguageSettings::OnLanguagesChange() const {
-    return [reloadMenu = _reloadMenu] {
-        Engine::Log::Info("[Settings] Reloading scene...");
-        reloadMenu();
-    };
+    return RestartPrompt::Prompt("[Settings] Reloading scene...", _reloadMenu);
 }
 
 void LanguageSettings::OnDestroyed() {

@@ -21,7 +21,7 @@ public:
 private:
     void OnDestroyed() override;
     void Step(int direction);
-    /// What the restart prompt does after a change of language.
+    /// The restart prompt that a change of language leaves for when the screen goes.
     Engine::Action OnLanguagesChange() const;
 
     Engine::Action _reloadMenu;

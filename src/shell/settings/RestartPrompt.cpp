@@ -8,18 +8,27 @@ namespace Shell::RestartPrompt {
 namespace {
 
 struct PendingRestart {
-    Engine::Action reloadMenu;
+    Engine::Action prompt;
 };
 
 } // namespace
 
-void Request(Engine::Action reloadMenu) {
-    Engine::AppState<PendingRestart>().reloadMenu = std::move(reloadMenu);
+Engine::Action Prompt(const char* reloading, Engine::Action reloadMenu) {
+    return [reloading, reloadMenu = std::move(reloadMenu)] {
+        Ui::ModalManager::Show("Auth.RebootScene", {{"OK", [reloading, reloadMenu] {
+                                                         Engine::Log::Info("{0}", reloading);
+                                                         reloadMenu();
+                                                     }}});
+    };
+}
+
+void Request(Engine::Action prompt) {
+    Engine::AppState<PendingRestart>().prompt = std::move(prompt);
 }
 
 void ShowIfRequested() {
-    if (const Engine::Action reloadMenu = std::exchange(Engine::AppState<PendingRestart>().reloadMenu, {})) {
-        Ui::ModalManager::Show("Auth.RebootScene", {{"OK", reloadMenu}});
+    if (const Engine::Action prompt = std::exchange(Engine::AppState<PendingRestart>().prompt, {})) {
+        prompt();
         Engine::Preferences::Save();
     }
 }

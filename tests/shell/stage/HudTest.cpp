@@ -16,9 +16,17 @@ constexpr auto Lines = R"({"Main": [["Author", "one"], ["Author", "two"], ["Auth
 struct Doors final : ISceneDoors, ISettingsDoor {
     void LeaveWardrobe() override {}
     QStringList opened;
+    /// What the change of scene that a door starts does.
+    Engine::Action leave = [] {};
 
-    void OpenMainMenu(Data::StoryID story) override { opened.append("menu " + Engine::NameOf(story)); }
-    void OpenWardrobe(Data::StoryID story) override { opened.append("wardrobe " + Engine::NameOf(story)); }
+    void OpenMainMenu(Data::StoryID story) override {
+        opened.append("menu " + Engine::NameOf(story));
+        leave();
+    }
+    void OpenWardrobe(Data::StoryID story) override {
+        opened.append("wardrobe " + Engine::NameOf(story));
+        leave();
+    }
     void OpenSettings() override { opened.append("settings"); }
 };
 
@@ -113,14 +121,21 @@ TEST_F(Hud, ThePanelStaysOnlyWhileTheStoryPlaysByItself) {
 TEST_F(Hud, TheMenuBarSavesBeforeItLeaves) {
     Context().BindInstance<ISceneDoors>(doors);
     Context().BindInstance<ISettingsDoor>(doors);
+    // Once the door is open the story is no longer as the reader left it.
+    doors.leave = [] { Record().savedCommand = 0; };
     Play(Lines);
     Next();
-    for (const char* button : {"@settings", "@wardrobe", "@mainMenu"}) {
+    OpenMenu();
+    pilot.Tap("@settings");
+    for (const char* button : {"@wardrobe", "@mainMenu"}) {
         OpenMenu();
         pilot.Tap(button);
+        const auto stored = Stored<Data::EpisodeData>("EpisodeData/AB/0/0/0");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->savedCommand, 102) << button;
+        Record().savedCommand = 102;
     }
     EXPECT_THAT(doors.opened, ElementsAre("settings", "wardrobe AB", "menu AB"));
-    EXPECT_EQ(Stored<Data::EpisodeData>("EpisodeData/AB/0/0/0")->savedCommand, 102);
 }
 
 TEST_F(Hud, PuttingTheGameAsideSavesIntoTheSlotTheSceneBeganWith) {
