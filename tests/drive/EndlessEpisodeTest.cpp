@@ -26,7 +26,9 @@ constexpr auto Count = R"({"command": "SetVariable", "variable": "Courage", "set
 const EndlessShape Shapes[]{
     {"HugeCount", R"({"command": "LoopRange", "endValue": 2000000000, "counter": {"variable": "Rounds"}}, %1,
         {"command": "End"})"},
-    {"StepOfNone", R"({"command": "LoopRange", "endValue": 10, "step": 0, "counter": {"variable": "Rounds"}}, %1,
+    // The pack refuses a literal step of 0, so the step comes from a variable here.
+    {"StepOfNone", R"({"command": "LoopRange", "endValue": 10, "step": {"variable": "Step"},
+        "counter": {"variable": "Rounds"}}, %1,
         {"command": "End"})"},
     {"EndFromAVariable",
      R"({"command": "LoopRange", "endValue": {"variable": "Limit"}, "counter": {"variable": "Rounds"}},
@@ -56,6 +58,7 @@ QByteArray EndlessEpisodeText(const EndlessShape& shape) {
     return QString(R"({
     "variables": [{"key": "Courage", "type": "Integer", "value": 0}, {"key": "Rounds", "type": "Integer", "value": 0},
         {"key": "Inner", "type": "Integer", "value": 0}, {"key": "Limit", "type": "Integer", "value": 2000000000},
+        {"key": "Step", "type": "Integer", "value": 0},
         {"key": "Where", "type": "String", "value": "Again"}],
     "blocks": [
         {"id": 1, "name": "Start", "handler": {"type": "GameStarted"}, "commands": [
