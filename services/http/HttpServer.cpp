@@ -129,6 +129,10 @@ public:
 
 private:
     void Count() {
+        // An arrival told of after the connection was dropped.
+        if (!isOpen()) {
+            return;
+        }
         if (_refused) {
             skip(bytesAvailable());
         } else if (_turnedAway) {
