@@ -577,7 +577,6 @@ void JsonTree::Rewrite(Row& row) {
     }
     QByteArray text = Engine::ToUtf8(row.value);
     if (text.size() > MaxRowBytes && !IsPart(row.path)) {
-        _database.Run("DELETE FROM leaves WHERE path = ?", {row.path});
         Insert(row.path, text);
         return;
     }
@@ -592,6 +591,10 @@ void JsonTree::Rewrite(Row& row) {
             Insert(prefix + QString::fromStdString(member.first) + '/', value);
             return true;
         });
+        if (row.value.empty()) {
+            _database.Run("DELETE FROM leaves WHERE path = ?", {row.path});
+            return;
+        }
         text = Engine::ToUtf8(row.value);
     }
     _database.Run("UPDATE leaves SET value = CAST(? AS TEXT) WHERE path = ?", {text, row.path});

@@ -432,9 +432,12 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
         large["inner"]["wide"]["w" + std::to_string(member)] = member;
     }
     ASSERT_GT(Engine::ToUtf8(large).size(), 2 * Services::JsonTree::MaxRowBytes);
+    // Of those that hold more than one leaf.
     const auto largestRow = [&] {
         Services::Database database(serverFolder.path());
-        return database.Find("SELECT MAX(LENGTH(CAST(value AS BLOB))) FROM leaves")->toLongLong();
+        return database
+            .Find("SELECT MAX(LENGTH(CAST(value AS BLOB))) FROM leaves WHERE substr(value, 1, 1) IN ('{', '[')")
+            ->toLongLong();
     };
 
     std::mt19937 random(26);
@@ -455,15 +458,20 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
             return QString("users/guest/new%1").arg(pick(50));
         }
     };
-    const Json values[] = {7, "x", nullptr, {{"a", {1, 2}}}, std::string(20'000, 'm')};
+    const Json values[] = {7, "x", nullptr, {{"a", {1, 2}}}, std::string(20'000, 'm'), std::string(300'000, 'l')};
     LeafRows expected;
     for (int step = 0; step < 200; ++step) {
         const bool isWhole = step % 100 == 0;
         const QString at = isWhole ? "users/guest" : path();
-        const Json& written = isWhole ? large : values[pick(std::size(values))];
+        const Json& written = isWhole ? large : values[pick(std::size(values) - (step % 5 != 0))];
         SCOPED_TRACE(fmt::format("{} at step {}", at.toStdString(), step));
         expected.Set(at, written);
-        if (pick(2) == 0) {
+        if (step == 100) {
+            // As one row, as an older version wrote it, which the next write inside splits.
+            Services::Database database(serverFolder.path());
+            database.Run("DELETE FROM leaves WHERE path LIKE 'users/guest/%'");
+            database.Run("INSERT INTO leaves VALUES ('users/guest/', ?)", {Engine::ToText(large)});
+        } else if (pick(2) == 0) {
             services.WriteNode(at, written);
         } else {
             ASSERT_EQ(Send({.url = NodeUrl(at, token), .method = "PUT", .body = Engine::ToUtf8(written)}).status, 200);
