@@ -434,19 +434,37 @@ Json JsonTree::Get(const NodePath& path) const {
         }
     } else {
         const qsizetype prefixLength = path.Prefix().size();
-        for (const QStringList& row :
-             _database.Run(QString("SELECT path, value") + Below + " ORDER BY rowid", RangeOf(path))) {
-            QStringList keys = row[0].mid(prefixLength).split('/', Qt::SkipEmptyParts);
-            const bool isPart = !keys.isEmpty() && keys.back().startsWith('#');
-            if (isPart) {
-                keys.removeLast();
-            }
+        const auto nodeAt = [&root](const QString& keys) {
             Json* node = &root;
-            for (const QString& key : keys) {
+            for (const QString& key : keys.split('/', Qt::SkipEmptyParts)) {
                 node = &(*node)[key.toStdString()];
             }
-            Json value = Engine::ParseJson(row[1]);
-            if (!isPart) {
+            return node;
+        };
+        // The members of the parts of each node, as one text, which is read at once as a single row would be.
+        std::map<QString, QByteArray> parts;
+        for (const QStringList& row :
+             _database.Run(QString("SELECT path, value") + Below + " ORDER BY rowid", RangeOf(path))) {
+            const QString keys = row[0].mid(prefixLength);
+            if (IsPart(keys)) {
+                const QByteArray text = row[1].toUtf8();
+                const QByteArrayView inside = QByteArrayView(text).trimmed().sliced(1).chopped(1);
+                QByteArray& members = parts[keys.section('/', 0, -2)];
+                if (members.isEmpty()) {
+                    members = "{";
+                }
+                if (!inside.isEmpty()) {
+                    members += members.size() > 1 ? "," : "";
+                    members += inside;
+                }
+            } else {
+                *nodeAt(keys) = Engine::ParseJson(row[1]);
+            }
+        }
+        for (auto& [keys, members] : parts) {
+            Json* node = nodeAt(keys);
+            Json value = Engine::ParseJson(members + '}');
+            if (node->is_null()) {
                 *node = std::move(value);
             } else {
                 for (auto& [key, member] : value.items()) {
@@ -542,7 +560,7 @@ void JsonTree::Insert(const QString& prefix, const QByteArray& text) {
         }
         QByteArray& part = parts[PartNumberOf(member.key)];
         if (part.isEmpty()) {
-            part.reserve(2 * text.size() / Parts);
+            part.reserve(text.size() / Parts * 5 / 4);
         }
         part += part.isEmpty() ? '{' : ',';
         if (member.quotedKey.isEmpty()) {
@@ -564,7 +582,7 @@ void JsonTree::Insert(const QString& prefix, const QByteArray& text) {
     QList<QVariantList> rows;
     for (std::uint32_t number = 0; number < Parts; ++number) {
         if (!parts[number].isEmpty()) {
-            rows.append({PartOf(prefix, number), parts[number] + '}'});
+            rows.append({PartOf(prefix, number), parts[number] += '}'});
         }
     }
     _database.RunEach(InsertRow, rows);
