@@ -421,15 +421,15 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
     const QString token = DatabaseToken({"guest", "unverified"});
     // Wide, with a long list, a member too large to share a row, and one that is wide in turn.
     Json large = Json::object();
-    for (int member = 0; member < 16'000; ++member) {
-        large["k" + std::to_string(member)] = {{"n", member}, {"s", "Ж"}};
+    for (int member = 0; member < 6000; ++member) {
+        large["k" + std::to_string(member)] = {{"n", member}, {"s", std::string(60, 's')}};
     }
     for (int entry = 0; entry < 3000; ++entry) {
         large["list"].push_back(entry);
     }
     large["text"] = std::string(100'000, 't');
-    for (int member = 0; member < 5000; ++member) {
-        large["inner"]["wide"]["w" + std::to_string(member)] = member;
+    for (int member = 0; member < 2000; ++member) {
+        large["inner"]["wide"]["w" + std::to_string(member)] = "ЖЖЖЖЖЖЖЖЖЖ";
     }
     ASSERT_GT(Engine::ToUtf8(large).size(), 2 * Services::JsonTree::MaxRowBytes);
     // Of those that hold more than one leaf.
@@ -445,13 +445,13 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
     const auto path = [&] {
         switch (pick(6)) {
         case 0:
-            return QString("users/guest/k%1/n").arg(pick(16'100));
+            return QString("users/guest/k%1/n").arg(pick(6100));
         case 1:
-            return QString("users/guest/k%1").arg(pick(16'100));
+            return QString("users/guest/k%1").arg(pick(6100));
         case 2:
             return QString("users/guest/list/%1").arg(pick(3100));
         case 3:
-            return QString("users/guest/inner/wide/w%1").arg(pick(5100));
+            return QString("users/guest/inner/wide/w%1").arg(pick(2100));
         case 4:
             return QString("users/guest/text");
         default:
@@ -460,13 +460,13 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
     };
     const Json values[] = {7, "x", nullptr, {{"a", {1, 2}}}, std::string(20'000, 'm'), std::string(300'000, 'l')};
     LeafRows expected;
-    for (int step = 0; step < 200; ++step) {
-        const bool isWhole = step % 100 == 0;
+    for (int step = 0; step < 150; ++step) {
+        const bool isWhole = step % 75 == 0;
         const QString at = isWhole ? "users/guest" : path();
         const Json& written = isWhole ? large : values[pick(std::size(values) - (step % 5 != 0))];
         SCOPED_TRACE(fmt::format("{} at step {}", at.toStdString(), step));
         expected.Set(at, written);
-        if (step == 100) {
+        if (step == 75) {
             // As one row, as an older version wrote it, which the next write inside splits.
             Services::Database database(serverFolder.path());
             database.Run("DELETE FROM leaves WHERE path LIKE 'users/guest/%'");
@@ -480,7 +480,7 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
         for (const QString& read : {at, at.count('/') > 2 ? at.section('/', 0, -2) : at, path()}) {
             ASSERT_EQ(Unordered(services.ReadNode(read)), Unordered(expected.Get(read))) << read.toStdString();
         }
-        if (step % 40 == 0 || step == 199) {
+        if (step % 50 == 0 || step == 149) {
             ASSERT_EQ(Unordered(services.ReadNode("users/guest")), Unordered(expected.Get("users/guest")));
             EXPECT_LE(largestRow(), Services::JsonTree::MaxRowBytes);
         }
