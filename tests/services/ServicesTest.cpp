@@ -550,7 +550,14 @@ public:
     qint64 Take() { return _socket.readAll().size(); }
 
     /// Sends without looking at what comes back. False once the server has hung up.
-    bool Write(const QByteArray& bytes) { return !IsHungUpOn(_socket, bytes); }
+    bool Write(const QByteArray& bytes) {
+        _socket.write(bytes);
+        _socket.waitForBytesWritten(1000);
+        return _socket.state() == QAbstractSocket::ConnectedState;
+    }
+
+    /// Without reading what comes.
+    bool IsHungUpOn() { return ::IsHungUpOn(_socket, "\r\n"); }
 
     /// What the server says until it hangs up, or falls silent.
     QByteArray Answer() {
@@ -804,7 +811,7 @@ TEST_F(ServicesTest, AClientThatNeverReadsWhatItWatchesIsHungUpOnBeforeItFillsTh
     // Each of the two that never read holds its share and one push at most.
     EXPECT_LE(mostQueued, 2 * (Services::MaxQueuedBytes + Written + 4096));
     EXPECT_TRUE(stalledSocket.IsHungUpOn());
-    EXPECT_FALSE(stalledStream.Write("\r\n"));
+    EXPECT_TRUE(stalledStream.IsHungUpOn());
     // Those that read heard every write, and still listen.
     EXPECT_EQ(ErrorOf({{"action", "get"}, {"path", node + "/nothing"}}), "");
     const qint64 before = streamed;
