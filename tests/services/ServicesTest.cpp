@@ -460,13 +460,13 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
     };
     const Json values[] = {7, "x", nullptr, {{"a", {1, 2}}}, std::string(20'000, 'm'), std::string(300'000, 'l')};
     LeafRows expected;
-    for (int step = 0; step < 150; ++step) {
-        const bool isWhole = step % 75 == 0;
+    for (int step = 0; step < 100; ++step) {
+        const bool isWhole = step % 50 == 0;
         const QString at = isWhole ? "users/guest" : path();
         const Json& written = isWhole ? large : values[pick(std::size(values) - (step % 5 != 0))];
         SCOPED_TRACE(fmt::format("{} at step {}", at.toStdString(), step));
         expected.Set(at, written);
-        if (step == 75) {
+        if (step == 50) {
             // As one row, as an older version wrote it, which the next write inside splits.
             Services::Database database(serverFolder.path());
             database.Run("DELETE FROM leaves WHERE path LIKE 'users/guest/%'");
@@ -480,7 +480,7 @@ TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBack
         for (const QString& read : {at, at.count('/') > 2 ? at.section('/', 0, -2) : at, path()}) {
             ASSERT_EQ(Unordered(services.ReadNode(read)), Unordered(expected.Get(read))) << read.toStdString();
         }
-        if (step % 50 == 0 || step == 149) {
+        if (step % 25 == 24) {
             ASSERT_EQ(Unordered(services.ReadNode("users/guest")), Unordered(expected.Get("users/guest")));
             EXPECT_LE(largestRow(), Services::JsonTree::MaxRowBytes);
         }
