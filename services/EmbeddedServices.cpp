@@ -37,6 +37,12 @@ int EmbeddedServices::HeldRequests() const {
     return Engine::OutsideWork::PendingAmong(_server->faults.HeldRequestIds());
 }
 
+qint64 EmbeddedServices::QueuedBytes() {
+    qint64 queued = 0;
+    OnTheirThread([&] { queued = _server->http.QueuedBytes(); });
+    return queued;
+}
+
 Json EmbeddedServices::ReadNode(const QString& path) {
     Json value;
     OnTheirThread([&] { value = _server->backstage.tree.Get(NodePath(path)); });

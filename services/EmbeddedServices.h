@@ -27,6 +27,8 @@ public:
     void SetFault(const QString& service, Fault fault);
     /// How many requests this process still waits for that a hanging service holds back: SteppedDriver::HeldRequests.
     int HeldRequests() const;
+    /// What waits in them to be sent to the clients, all together.
+    qint64 QueuedBytes();
 
     /// The operator's view of the players' tree, past every access check: "users/<id>/PlayerData/coins".
     Engine::Json ReadNode(const QString& path);

@@ -48,8 +48,7 @@ Json Gatekeeper::Grant(const Caller& caller, const char* audience, const char* r
             {"refreshToken", _signer.Sign(refreshAudience, caller.Claims(), TokenSigner::ForEver)}};
 }
 
-NodePath Gatekeeper::Reach(const Caller& caller, const QString& path) const {
-    const NodePath node(path);
+const NodePath& Gatekeeper::Reach(const Caller& caller, const NodePath& node) const {
     const QString user = node.Keys().value(1);
     // A device is free to call itself anything, another player's id included.
     const bool own = user == caller.userId || (user == caller.deviceId && !IsAccount(user));

@@ -32,8 +32,8 @@ public:
     /// The answer to a sign-in: a token, and the one that renews it.
     Engine::Json Grant(const Caller& caller, const char* audience, const char* refreshAudience) const;
 
-    /// The path, if it leads into the caller's own node or into that of their device.
-    NodePath Reach(const Caller& caller, const QString& path) const;
+    /// The node, if it lies in the caller's own node or in that of their device.
+    const NodePath& Reach(const Caller& caller, const NodePath& node) const;
 
     bool IsAccount(const QString& id) const;
 

@@ -64,7 +64,7 @@ private:
             return nullptr;
         }
         const QString path = Required(frame, "path");
-        const NodePath node = _backstage.gatekeeper.Reach(_caller, path);
+        const NodePath node = _backstage.gatekeeper.Reach(_caller, NodePath(path));
         if (action == "get") {
             return _backstage.tree.Get(node);
         }
@@ -95,8 +95,10 @@ private:
     static Json Failure(const QString& reason) { return {{"status", "error"}, {"error", reason}}; }
 
     void Send(const Json& frame) {
-        _socket.sendTextMessage(Engine::ToText(frame));
-        _socket.flush();
+        if (KeepsUp(_socket)) {
+            _socket.sendTextMessage(Engine::ToText(frame));
+            _socket.flush();
+        }
     }
 
     Backstage& _backstage;

@@ -34,11 +34,13 @@ Response ServeRealtimeDatabase(Backstage& backstage, const Request& request) {
         return SignIn(gatekeeper, request.Posted());
     }
     const QString suffix = ".json";
-    if (!request.path.endsWith(suffix)) {
+    if (!request.path.endsWith(suffix) || request.segments.isEmpty() || !request.segments.back().endsWith(suffix)) {
         throw Refusal::NotFound();
     }
     const Caller caller = gatekeeper.Identify(Audience::DatabaseAccess, request.Parameter("auth"));
-    const NodePath node = gatekeeper.Reach(caller, request.path.chopped(suffix.size()));
+    QStringList keys = request.segments;
+    keys.back().chop(suffix.size());
+    const NodePath node = gatekeeper.Reach(caller, NodePath(keys));
     JsonTree& tree = backstage.tree;
 
     // Like the hosted database, it answers a write with what was written.
@@ -64,11 +66,11 @@ Response ServeRealtimeDatabase(Backstage& backstage, const Request& request) {
 }
 
 Response ServeEventStream(Backstage& backstage, const Request& request) {
-    if (request.path.section('/', 1, 1) != "stream") {
+    if (request.segments.value(0) != "stream") {
         throw Refusal::NotFound();
     }
     const Caller caller = backstage.gatekeeper.Identify(Audience::Access, request.bearer);
-    const NodePath node = backstage.gatekeeper.Reach(caller, request.path.section('/', 2));
+    const NodePath node = backstage.gatekeeper.Reach(caller, NodePath(request.segments.mid(1)));
     return {.stream = [&tree = backstage.tree, node](const Stream& stream) {
         const auto known = std::make_shared<Json>(tree.Get(node));
         tree.Watch(node, stream.connection, [=, write = stream.write](const Json& value) {

@@ -12,6 +12,9 @@
 
 #include <sys/socket.h>
 
+#include <numeric>
+#include <unordered_set>
+
 namespace Services {
 namespace {
 
@@ -53,11 +56,18 @@ Announced BodyOf(const QByteArray& head) {
     return body;
 }
 
-/// What the connections hold together.
-struct Budget {
+} // namespace
+
+struct HttpServer::Budget {
     int connections = 0;
     qint64 bufferedBytes = 0;
+    /// Each, for what waits in it to be sent.
+    std::unordered_set<const QTcpSocket*> open;
 };
+
+namespace {
+
+using Budget = HttpServer::Budget;
 
 /// A refusal that closes the connection, in the services' usual error form.
 QByteArray Closing(const Refusal& refusal) {
@@ -72,12 +82,14 @@ class LimitedSocket final : public QTcpSocket {
 public:
     LimitedSocket(QObject* parent, std::shared_ptr<Budget> budget) : QTcpSocket(parent), _budget(std::move(budget)) {
         ++_budget->connections;
+        _budget->open.insert(this);
         connect(this, &QTcpSocket::readyRead, this, &LimitedSocket::Count);
     }
 
     ~LimitedSocket() override {
         RequestCompleted();
         --_budget->connections;
+        _budget->open.erase(this);
     }
 
     bool IsOverTheLimit() const { return _budget->connections > MaxConnections; }
@@ -117,6 +129,10 @@ public:
 
 private:
     void Count() {
+        // An arrival told of after the connection was dropped.
+        if (!isOpen()) {
+            return;
+        }
         if (_refused) {
             skip(bytesAvailable());
         } else if (_turnedAway) {
@@ -198,6 +214,10 @@ private:
 };
 
 class Listener final : public QTcpServer {
+public:
+    explicit Listener(std::shared_ptr<Budget> budget) : _budget(std::move(budget)) {}
+
+private:
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new LimitedSocket(this, _budget);
         socket->setSocketDescriptor(descriptor);
@@ -209,7 +229,7 @@ class Listener final : public QTcpServer {
         }
     }
 
-    std::shared_ptr<Budget> _budget = std::make_shared<Budget>();
+    std::shared_ptr<Budget> _budget;
 };
 
 /// Tells a connection that is becoming a websocket from the others that are open.
@@ -224,13 +244,20 @@ QByteArray Chunk(const QByteArray& piece) {
 
 } // namespace
 
-HttpServer::HttpServer(quint16 port, Faults& faults) : _faults(faults) {
-    auto listener = std::make_unique<Listener>();
+HttpServer::HttpServer(quint16 port, Faults& faults) : _faults(faults), _budget(std::make_shared<Budget>()) {
+    auto listener = std::make_unique<Listener>(_budget);
     if (!listener->listen(QHostAddress::LocalHost, port)) {
         throw Engine::Error("Cannot listen on port {0}: {1}", port, listener->errorString());
     }
     _baseUrl = Engine::Format("http://127.0.0.1:{0}", listener->serverPort());
     bind(listener.release());
+}
+
+HttpServer::~HttpServer() = default;
+
+qint64 HttpServer::QueuedBytes() const {
+    return std::accumulate(_budget->open.begin(), _budget->open.end(), qint64(0),
+                           [](qint64 sum, const QTcpSocket* socket) { return sum + socket->bytesToWrite(); });
 }
 
 void HttpServer::Serve(const QString& service, Handler handler) {
@@ -269,10 +296,15 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     limited->RequestCompleted();
     const QString path = request.url().path(QUrl::FullyDecoded);
     const QString service = path.section('/', 1, 1);
+    QStringList segments = request.url().path(QUrl::FullyEncoded).split('/').mid(2);
+    for (QString& segment : segments) {
+        segment = QUrl::fromPercentEncoding(segment.toUtf8());
+    }
     const auto methods = QMetaEnum::fromType<QHttpServerRequest::Method>();
     const Request read{
         .method = QByteArray(methods.valueToKey(static_cast<int>(request.method()))).toUpper(),
         .path = path.mid(service.size() + 1),
+        .segments = std::move(segments),
         .query = request.query(),
         .bearer = QString::fromLatin1(request.value("Authorization")).section(' ', 1),
         .port = socket->localPort(),
@@ -298,7 +330,7 @@ void HttpServer::Dispatch(const QString& service, const Request& request, const 
         _faults.Hold(service, socket, requestId, [=, this, &socket] { Dispatch(service, request, requestId, socket); });
     } else if (const Response response = Answer(service, request); response.stream) {
         OpenStream(service, response, socket);
-    } else {
+    } else if (KeepsUp(socket)) {
         socket.write(Head(response, "Content-Length: " + QByteArray::number(response.body.size())) +
                      (request.method == "HEAD" ? QByteArray() : response.body));
     }
@@ -338,7 +370,7 @@ void HttpServer::OpenStream(const QString& service, const Response& response, QT
         }
     });
     const auto write = [&socket](const QString& text) {
-        if (socket.state() == QAbstractSocket::ConnectedState) {
+        if (socket.state() == QAbstractSocket::ConnectedState && KeepsUp(socket)) {
             socket.write(Chunk(text.toUtf8()));
             socket.flush();
         }

@@ -18,7 +18,14 @@ public:
     /// Raises an error when the port is taken.
     HttpServer(quint16 port, Faults& faults);
 
+    ~HttpServer() override;
+
+    /// What the connections hold together, shared with each since a websocket's connection may outlive the listener.
+    struct Budget;
+
     QString BaseUrl() const { return _baseUrl; }
+    /// What waits to be sent to the clients, all together.
+    qint64 QueuedBytes() const;
 
     void Serve(const QString& service, Handler handler);
     /// The same for something that no fault affects.
@@ -35,6 +42,7 @@ private:
     void OpenStream(const QString& service, const Response& response, QTcpSocket& socket);
 
     Faults& _faults;
+    std::shared_ptr<Budget> _budget;
     QString _baseUrl;
     QMap<QString, Handler> _handlers;
     QString _webSocketService;

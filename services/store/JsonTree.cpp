@@ -3,22 +3,30 @@
 #include "services/http/Message.h"
 #include "services/store/Database.h"
 
+#include <ranges>
+#include <unordered_map>
+
 namespace Services {
 namespace {
 
 constexpr int MaxDepth = 32;
 constexpr int MaxKeyLength = 256;
-/// A row that writes below it make larger than a body is split into a row for each child, so that no write costs
-/// much more than the largest body.
-constexpr qsizetype MaxRowBytes = MaxBodyBytes;
-/// Unless it has more children than this: each row costs a statement to write and to read, so a row for each member
-/// of a body's worth of small ones would make this write, and every read of the node, take seconds.
-constexpr std::size_t MaxRowsOfASplit = 1024;
+/// A node's members are spread over this many parts by their keys. Each row costs a statement to write and to read,
+/// so a row for each of a body's worth of small members would make every read of the node take seconds.
+constexpr std::uint32_t Parts = 128;
+/// A member larger than this, of a node in parts, has rows of its own, so that a large member does not make its part
+/// costly to write beside it.
+constexpr qsizetype MaxSharedBytes = 16 << 10;
 
 /// Selects the rows at and below a prefix. '0' is the character after '/'.
 constexpr auto Below = " FROM leaves WHERE path >= ? AND path < ?";
 /// Values are given as UTF-8, which is how the file keeps text, to spare two conversions of a large one.
-constexpr auto Insert = "INSERT INTO leaves VALUES (?, CAST(? AS TEXT))";
+constexpr auto InsertRow = "INSERT INTO leaves VALUES (?, CAST(? AS TEXT))";
+/// A row written again keeps its place among the node's, and so its member's place when the node is read.
+constexpr auto PutRow =
+    "INSERT INTO leaves VALUES (?, CAST(? AS TEXT)) ON CONFLICT (path) DO UPDATE SET value = excluded.value";
+/// The rows below a prefix, but not the row at it.
+constexpr auto DeleteBelow = "DELETE FROM leaves WHERE path > ? AND path < ?";
 
 QVariantList RangeOf(const NodePath& path) {
     if (path.Keys().isEmpty()) {
@@ -146,6 +154,143 @@ private:
     std::vector<Node> _open;
 };
 
+/// Which part of a node in parts keeps a member. The hash is written out, since the rows outlive the program.
+std::uint32_t PartNumberOf(std::string_view key) {
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : key) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    }
+    return hash % Parts;
+}
+
+/// The row of a part: the node's prefix, then '#', which no key holds, and the part's number.
+QString PartOf(const QString& prefix, std::uint32_t number) {
+    return prefix + '#' + QString::number(number);
+}
+
+bool IsPart(const QString& rowPath) {
+    return rowPath.section('/', -1).startsWith('#');
+}
+
+/// The member of an object or the entry of a list, in a text whose validity is known.
+struct Member {
+    /// In UTF-8, without its escapes.
+    std::string key;
+    /// As it stands in the text: quoted, and with its escapes.
+    QByteArrayView quotedKey;
+    QByteArrayView value;
+};
+
+/// Reads over a JSON text that is known to be valid.
+class Scanner {
+public:
+    explicit Scanner(QByteArrayView text) : _text(text) {}
+
+    /// Gives each member of an object, or each entry of a list, named by its number, but for the missing ones. False
+    /// for what has no members.
+    template <class Visit>
+    bool ForEachMember(Visit&& visit) {
+        SkipSpace();
+        if (_at >= _text.size() || (_text[_at] != '{' && _text[_at] != '[')) {
+            return false;
+        }
+        const bool isList = _text[_at++] == '[';
+        Member member;
+        for (qsizetype index = 0;; ++index) {
+            SkipSpace();
+            if (_text[_at] == '}' || _text[_at] == ']') {
+                return true;
+            }
+            if (isList) {
+                member.key = std::to_string(index);
+            } else {
+                const qsizetype start = _at;
+                SkipString();
+                member.quotedKey = _text.sliced(start, _at - start);
+                const QByteArrayView key = member.quotedKey.sliced(1).chopped(1);
+                member.key = key.contains('\\') ? Engine::ParseJson(member.quotedKey.toByteArray()).get<std::string>()
+                                                : std::string(key.data(), key.size());
+                SkipSpace();
+                ++_at;
+                SkipSpace();
+            }
+            const qsizetype start = _at;
+            SkipValue();
+            member.value = _text.sliced(start, _at - start);
+            if (!isList || member.value != "null") {
+                visit(member);
+            }
+            SkipSpace();
+            if (_text[_at] == ',') {
+                ++_at;
+            }
+        }
+    }
+
+private:
+    static bool IsSpace(char letter) { return letter == ' ' || letter == '\n' || letter == '\r' || letter == '\t'; }
+
+    void SkipSpace() {
+        while (_at < _text.size() && IsSpace(_text[_at])) {
+            ++_at;
+        }
+    }
+
+    void SkipString() {
+        for (++_at; _text[_at] != '"'; ++_at) {
+            _at += _text[_at] == '\\' ? 1 : 0;
+        }
+        ++_at;
+    }
+
+    void SkipValue() {
+        const char first = _text[_at];
+        if (first == '"') {
+            SkipString();
+            return;
+        }
+        if (first != '{' && first != '[') {
+            // A number, true, false or null.
+            const auto ends = [](char letter) { return std::strchr(",}] \t\r\n", letter) != nullptr; };
+            while (_at < _text.size() && !ends(_text[_at])) {
+                ++_at;
+            }
+            return;
+        }
+        int depth = 0;
+        do {
+            const char letter = _text[_at];
+            if (letter == '"') {
+                SkipString();
+                continue;
+            }
+            depth += letter == '{' || letter == '[' ? 1 : (letter == '}' || letter == ']' ? -1 : 0);
+            ++_at;
+        } while (depth > 0);
+    }
+
+    QByteArrayView _text;
+    qsizetype _at = 0;
+};
+
+/// Whether a text gives one of its large members more than once, of which the last value counts: its own rows and a
+/// part would each claim it.
+bool IsRepeated(const QByteArray& text, const std::vector<Member>& large) {
+    if (large.empty()) {
+        return false;
+    }
+    std::unordered_map<std::string_view, int> seen;
+    for (const Member& member : large) {
+        seen.emplace(member.key, 0);
+    }
+    bool isRepeated = false;
+    Scanner(text).ForEachMember([&](const Member& member) {
+        const auto found = seen.find(member.key);
+        isRepeated = isRepeated || (found != seen.end() && ++found->second > 1);
+    });
+    return isRepeated;
+}
+
 bool IsKeptText(const QByteArray& text, qsizetype depth) {
     KeptText reader(depth);
     return Json::sax_parse(text.begin(), text.end(), &reader);
@@ -256,8 +401,11 @@ void RestoreLists(Json& node) {
 
 } // namespace
 
-NodePath::NodePath(const QString& path) {
-    for (const QString& key : path.split('/', Qt::SkipEmptyParts)) {
+NodePath::NodePath(QStringList keys) {
+    if (!keys.isEmpty() && keys.back().isEmpty()) {
+        keys.removeLast();
+    }
+    for (const QString& key : keys) {
         *this = Child(key);
     }
 }
@@ -278,7 +426,7 @@ NodePath NodePath::Child(const QString& key) const {
 
 Json JsonTree::Get(const NodePath& path) const {
     Json root;
-    if (std::optional<Row> row = RowHolding(path, path.Keys().size())) {
+    if (std::optional<Row> row = RowHolding(path, path.Keys().size(), /*forWrite*/ false)) {
         root = std::move(row->value);
         for (const QString& key : path.Keys().mid(row->path.count('/'))) {
             Json child = TakeChild(root, key.toStdString());
@@ -286,13 +434,43 @@ Json JsonTree::Get(const NodePath& path) const {
         }
     } else {
         const qsizetype prefixLength = path.Prefix().size();
-        for (const QStringList& row :
-             _database.Run(QString("SELECT path, value") + Below + " ORDER BY rowid", RangeOf(path))) {
+        const auto nodeAt = [&root](const QString& keys) {
             Json* node = &root;
-            for (const QString& key : row[0].mid(prefixLength).split('/', Qt::SkipEmptyParts)) {
+            for (const QString& key : keys.split('/', Qt::SkipEmptyParts)) {
                 node = &(*node)[key.toStdString()];
             }
-            *node = Engine::ParseJson(row[1]);
+            return node;
+        };
+        // The members of the parts of each node, as one text, which is read at once as a single row would be.
+        std::map<QString, QByteArray> parts;
+        for (const QStringList& row :
+             _database.Run(QString("SELECT path, value") + Below + " ORDER BY rowid", RangeOf(path))) {
+            const QString keys = row[0].mid(prefixLength);
+            if (IsPart(keys)) {
+                const QByteArray text = row[1].toUtf8();
+                const QByteArrayView inside = QByteArrayView(text).trimmed().sliced(1).chopped(1);
+                QByteArray& members = parts[keys.section('/', 0, -2)];
+                if (members.isEmpty()) {
+                    members = "{";
+                }
+                if (!inside.isEmpty()) {
+                    members += members.size() > 1 ? "," : "";
+                    members += inside;
+                }
+            } else {
+                *nodeAt(keys) = Engine::ParseJson(row[1]);
+            }
+        }
+        for (auto& [keys, members] : parts) {
+            Json* node = nodeAt(keys);
+            Json value = Engine::ParseJson(members + '}');
+            if (node->is_null()) {
+                *node = std::move(value);
+            } else {
+                for (auto& [key, member] : value.items()) {
+                    (*node)[key] = std::move(member);
+                }
+            }
         }
     }
     RestoreLists(root);
@@ -314,53 +492,130 @@ void JsonTree::SetText(const NodePath& path, const QByteArray& text) {
 void JsonTree::Write(const NodePath& path, const QByteArray& text) {
     const QVariantList range = RangeOf(path);
     _database.Transaction([&] {
-        if (std::optional<Row> row = RowHolding(path, path.Keys().size() - 1)) {
+        if (std::optional<Row> row = RowHolding(path, path.Keys().size() - 1, /*forWrite*/ true)) {
+            // The node's own rows, when its parent's part is to hold it instead.
+            _database.Run(QString("DELETE") + Below, range);
             Place(row->value, path.Keys().mid(row->path.count('/')), text.isEmpty() ? Json() : Engine::ParseJson(text));
             Rewrite(*row);
             return;
         }
-        _database.Run(QString("DELETE") + Below, range);
+        _database.Run(DeleteBelow, range);
         if (!text.isEmpty()) {
-            _database.Run(Insert, {path.Prefix(), text});
+            Insert(path.Prefix(), text);
+        } else {
+            _database.Run("DELETE FROM leaves WHERE path = ?", {path.Prefix()});
         }
     });
     Announce(path);
 }
 
-std::optional<JsonTree::Row> JsonTree::RowHolding(const NodePath& path, qsizetype depth) const {
-    QVariantList prefixes;
-    for (qsizetype keys = 1; keys <= depth; ++keys) {
-        prefixes.append(QString(path.Keys().first(keys).join('/') + '/'));
+std::optional<JsonTree::Row> JsonTree::RowHolding(const NodePath& path, qsizetype depth, bool forWrite) const {
+    const QStringList& keys = path.Keys();
+    // By how deep the node is that each would hold: a row of its own, or a part of its parent's.
+    QList<std::pair<QString, qsizetype>> candidates;
+    for (qsizetype held = 1; held <= keys.size(); ++held) {
+        const QString parent = keys.first(held - 1).join('/');
+        if (held > 1) {
+            candidates.append({PartOf(parent + '/', PartNumberOf(keys[held - 1].toStdString())), held});
+        }
+        if (held <= depth) {
+            candidates.append({(held > 1 ? parent + '/' : QString()) + keys[held - 1] + '/', held});
+        }
     }
-    if (prefixes.isEmpty()) {
+    if (candidates.isEmpty()) {
         return std::nullopt;
     }
-    const QString marks = QString("?,").repeated(prefixes.size()).chopped(1);
-    const auto rows = _database.Run("SELECT path, value FROM leaves WHERE path IN (" + marks + ")", prefixes);
-    if (rows.isEmpty()) {
-        return std::nullopt;
+    QVariantList paths;
+    for (const auto& candidate : candidates) {
+        paths.append(candidate.first);
     }
-    return Row{rows.first()[0], Engine::ParseJson(rows.first()[1])};
+    const QString marks = QString("?,").repeated(paths.size()).chopped(1);
+    QHash<QString, QString> found;
+    for (const QStringList& row :
+         _database.Run("SELECT path, value FROM leaves WHERE path IN (" + marks + ")", paths)) {
+        found.insert(row[0], row[1]);
+    }
+    for (const auto& [candidate, held] : candidates) {
+        const auto row = found.constFind(candidate);
+        if (row == found.cend()) {
+            continue;
+        }
+        Row holding{candidate, Engine::ParseJson(*row)};
+        // A part holds only some of the node's members; a new member goes into its part, if there is one.
+        if (!IsPart(candidate) || holding.value.contains(keys[held - 1].toStdString()) ||
+            (forWrite && held == keys.size())) {
+            return holding;
+        }
+    }
+    return std::nullopt;
 }
 
-void JsonTree::Rewrite(const Row& row) {
+void JsonTree::Insert(const QString& prefix, const QByteArray& text) {
+    std::vector<QByteArray> parts(Parts);
+    std::vector<Member> large;
+    const bool hasMembers = text.size() > MaxRowBytes && Scanner(text).ForEachMember([&](const Member& member) {
+        if (member.value.size() > MaxSharedBytes) {
+            large.push_back(member);
+            return;
+        }
+        QByteArray& part = parts[PartNumberOf(member.key)];
+        if (part.isEmpty()) {
+            part.reserve(text.size() / Parts * 5 / 4);
+        }
+        part += part.isEmpty() ? '{' : ',';
+        if (member.quotedKey.isEmpty()) {
+            part += '"' + QByteArray::fromStdString(member.key) + '"';
+        } else {
+            part += member.quotedKey;
+        }
+        part += ':';
+        part += member.value;
+    });
+    if (!hasMembers || IsRepeated(text, large)) {
+        _database.Run(PutRow, {prefix, text});
+        return;
+    }
+    _database.Run("DELETE FROM leaves WHERE path = ?", {prefix});
+    for (const Member& member : large) {
+        Insert(prefix + QString::fromStdString(member.key) + '/', member.value.toByteArray());
+    }
+    QList<QVariantList> rows;
+    for (std::uint32_t number = 0; number < Parts; ++number) {
+        if (!parts[number].isEmpty()) {
+            rows.append({PartOf(prefix, number), parts[number] += '}'});
+        }
+    }
+    _database.RunEach(InsertRow, rows);
+}
+
+void JsonTree::Rewrite(Row& row) {
     if (row.value.is_null()) {
         _database.Run("DELETE FROM leaves WHERE path = ?", {row.path});
         return;
     }
-    const QByteArray text = Engine::ToUtf8(row.value);
-    if (text.size() <= MaxRowBytes || !row.value.is_structured() || row.value.size() > MaxRowsOfASplit) {
-        _database.Run("UPDATE leaves SET value = CAST(? AS TEXT) WHERE path = ?", {text, row.path});
+    QByteArray text = Engine::ToUtf8(row.value);
+    if (text.size() > MaxRowBytes && !IsPart(row.path)) {
+        Insert(row.path, text);
         return;
     }
-    QList<QVariantList> children;
-    for (const auto& [key, child] : row.value.items()) {
-        if (!child.is_null()) {
-            children.append({QString(row.path + QString::fromStdString(key) + '/'), Engine::ToUtf8(child)});
+    if (text.size() > MaxRowBytes) {
+        // The part's large members leave it for rows of their own.
+        const QString prefix = row.path.section('/', 0, -2) + '/';
+        erase_if(row.value.get_ref<Json::object_t&>(), [&](const auto& member) {
+            const QByteArray value = Engine::ToUtf8(member.second);
+            if (value.size() <= MaxSharedBytes) {
+                return false;
+            }
+            Insert(prefix + QString::fromStdString(member.first) + '/', value);
+            return true;
+        });
+        if (row.value.empty()) {
+            _database.Run("DELETE FROM leaves WHERE path = ?", {row.path});
+            return;
         }
+        text = Engine::ToUtf8(row.value);
     }
-    _database.Run("DELETE FROM leaves WHERE path = ?", {row.path});
-    _database.RunEach(Insert, children);
+    _database.Run("UPDATE leaves SET value = CAST(? AS TEXT) WHERE path = ?", {text, row.path});
 }
 
 void JsonTree::Watch(const NodePath& path, QObject& context, Watcher watcher) {

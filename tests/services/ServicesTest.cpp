@@ -126,6 +126,37 @@ TEST_F(ServicesTest, AGuestOpensOnlyAnUnownedIdOrTheAccountOfTheirDevice) {
     EXPECT_EQ(Authenticate({player.id, "unverified"}, "phone-print"), "");
 }
 
+TEST_F(ServicesTest, AnEmptyOrEncodedSlashSegmentIsRefusedAndChangesNothing) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    const Json kept = ParseJson(R"({"n":{"a":1},"m":2})");
+    services.WriteNode("users/guest", kept);
+    const QByteArray bearer = "Bearer " + NewPlayer("phone").accessToken.toLatin1();
+    Connect();
+    ASSERT_EQ(Authenticate({"guest", "unverified"}), "");
+    for (const QString& path : {"users/guest/n/%2F", "users/guest/m/%2f", "users/guest/%2F", "users/guest/n%2Fa",
+                                "users%2Fguest", "users/guest//n", "users/guest/n//", "users//guest"}) {
+        SCOPED_TRACE(path.toStdString());
+        for (const char* method : {"GET", "PUT", "DELETE"}) {
+            EXPECT_EQ(Send({.url = NodeUrl(path, token), .method = method, .body = "1"}).status, 400) << method;
+        }
+        EXPECT_EQ(Send({.url = NodeUrl(path, token), .headers = {{"Accept", "text/event-stream"}}}).status, 400);
+        EXPECT_EQ(
+            Send({.url = endpoints.eventStream + "/stream/" + path, .headers = {{"Authorization", bearer}}}).status,
+            400);
+        // A frame's path is not encoded: "%2F" is a key of its own there, and only the empty segments are wrong.
+        if (!path.contains('%')) {
+            for (const char* action : {"get", "set", "delete", "subscribe"}) {
+                EXPECT_EQ(ErrorOf({{"action", action}, {"path", path}, {"value", "1"}}), "Invalid path") << action;
+            }
+        }
+    }
+    EXPECT_EQ(services.ReadNode("users/guest"), kept);
+    // A slash at the end names the node itself, as the game's listing of a node's children writes it.
+    EXPECT_EQ(ParseJson(Send({.url = NodeUrl("users/guest/n/", token)}).body), kept["n"]);
+    EXPECT_EQ(ErrorOf({{"action", "get"}, {"path", "users/guest/n/"}}), "");
+    EXPECT_EQ(Engine::Member(frames.at(0), "data"), kept["n"]);
+}
+
 TEST_F(ServicesTest, ATokenIsGoodUnchangedForItsOwnPurposeAndForAnHour) {
     const Player player = NewPlayer("phone");
     const QString node = "users/" + player.id;
@@ -228,7 +259,7 @@ TEST_F(ServicesTest, ANodeThatWritesInsideItGrowPastABodysSizeIsStillReadWhole) 
     EXPECT_EQ(Engine::Member(read, "e"), 2);
 }
 
-TEST_F(ServicesTest, AWideNodeThatWritesInsideItGrowPastABodysSizeStaysOneRow) {
+TEST_F(ServicesTest, AWideNodeThatWritesInsideItGrowPastABodysSizeStaysInAFewRows) {
     const QString token = DatabaseToken({"guest", "unverified"});
     QByteArray body = "{";
     int members = 0;
@@ -245,7 +276,7 @@ TEST_F(ServicesTest, AWideNodeThatWritesInsideItGrowPastABodysSizeStaysOneRow) {
     EXPECT_EQ(Engine::Member(read, "more"), ParseJson(grown));
     // A row for each of its members would cost a statement each, on this write and on every read.
     Services::Database database(serverFolder.path());
-    EXPECT_EQ(database.Find("SELECT COUNT(*) FROM leaves WHERE path LIKE 'users/guest/%'"), "1");
+    EXPECT_LT(database.Find("SELECT COUNT(*) FROM leaves WHERE path LIKE 'users/guest/%'")->toInt(), members / 1000);
 }
 
 /// The tree as the services once kept it, a row for each leaf: what any way of writing must still read back.
@@ -386,6 +417,76 @@ TEST_F(ServicesTest, EveryWayOfWritingReadsBackAsARowForEachLeafWould) {
     }
 }
 
+TEST_F(ServicesTest, ASmallWriteInsideALargeNodeChangesOnlySmallRowsAndReadsBackAsARowForEachLeafWould) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    // Wide, with a long list, a member too large to share a row, and one that is wide in turn.
+    Json large = Json::object();
+    for (int member = 0; member < 6000; ++member) {
+        large["k" + std::to_string(member)] = {{"n", member}, {"s", std::string(60, 's')}};
+    }
+    for (int entry = 0; entry < 3000; ++entry) {
+        large["list"].push_back(entry);
+    }
+    large["text"] = std::string(100'000, 't');
+    for (int member = 0; member < 2000; ++member) {
+        large["inner"]["wide"]["w" + std::to_string(member)] = "ЖЖЖЖЖЖЖЖЖЖ";
+    }
+    ASSERT_GT(Engine::ToUtf8(large).size(), 2 * Services::JsonTree::MaxRowBytes);
+    // Of those that hold more than one leaf.
+    const auto largestRow = [&] {
+        Services::Database database(serverFolder.path());
+        return database
+            .Find("SELECT MAX(LENGTH(CAST(value AS BLOB))) FROM leaves WHERE substr(value, 1, 1) IN ('{', '[')")
+            ->toLongLong();
+    };
+
+    std::mt19937 random(26);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto path = [&] {
+        switch (pick(6)) {
+        case 0:
+            return QString("users/guest/k%1/n").arg(pick(6100));
+        case 1:
+            return QString("users/guest/k%1").arg(pick(6100));
+        case 2:
+            return QString("users/guest/list/%1").arg(pick(3100));
+        case 3:
+            return QString("users/guest/inner/wide/w%1").arg(pick(2100));
+        case 4:
+            return QString("users/guest/text");
+        default:
+            return QString("users/guest/new%1").arg(pick(50));
+        }
+    };
+    const Json values[] = {7, "x", nullptr, {{"a", {1, 2}}}, std::string(20'000, 'm'), std::string(300'000, 'l')};
+    LeafRows expected;
+    for (int step = 0; step < 100; ++step) {
+        const bool isWhole = step % 50 == 0;
+        const QString at = isWhole ? "users/guest" : path();
+        const Json& written = isWhole ? large : values[pick(std::size(values) - (step % 5 != 0))];
+        SCOPED_TRACE(fmt::format("{} at step {}", at.toStdString(), step));
+        expected.Set(at, written);
+        if (step == 50) {
+            // As one row, as an older version wrote it, which the next write inside splits.
+            Services::Database database(serverFolder.path());
+            database.Run("DELETE FROM leaves WHERE path LIKE 'users/guest/%'");
+            database.Run("INSERT INTO leaves VALUES ('users/guest/', ?)", {Engine::ToText(large)});
+        } else if (pick(2) == 0) {
+            services.WriteNode(at, written);
+        } else {
+            ASSERT_EQ(Send({.url = NodeUrl(at, token), .method = "PUT", .body = Engine::ToUtf8(written)}).status, 200);
+        }
+        // The whole node, which is read from all its rows, now and then.
+        for (const QString& read : {at, at.count('/') > 2 ? at.section('/', 0, -2) : at, path()}) {
+            ASSERT_EQ(Unordered(services.ReadNode(read)), Unordered(expected.Get(read))) << read.toStdString();
+        }
+        if (step % 25 == 24) {
+            ASSERT_EQ(Unordered(services.ReadNode("users/guest")), Unordered(expected.Get("users/guest")));
+            EXPECT_LE(largestRow(), Services::JsonTree::MaxRowBytes);
+        }
+    }
+}
+
 TEST_F(ServicesTest, NoPathLeavesItsBucket) {
     Publish("primary/bucket/ping.txt", "pong");
     Publish("primary-private/secret", "secret");
@@ -407,6 +508,15 @@ TEST_F(ServicesTest, BadBodiesAreRefusedAndChangeNothing) {
     }
     EXPECT_THROW(Send({.url = url, .method = "PUT", .body = large.repeated(3)}), HttpError);
     EXPECT_EQ(services.ReadNode("users/guest"), "kept");
+}
+
+/// Whether the other side has hung up, which a write tells once the system knows.
+bool IsHungUpOn(QTcpSocket& socket, const QByteArray& harmless) {
+    for (int attempt = 0; attempt < 3 && socket.state() == QAbstractSocket::ConnectedState; ++attempt) {
+        socket.write(harmless);
+        socket.waitForBytesWritten(1000);
+    }
+    return socket.state() != QAbstractSocket::ConnectedState;
 }
 
 /// A client that speaks HTTP by hand, and may stop halfway.
@@ -432,6 +542,22 @@ public:
         }
         return IsListening(/*patience*/ 100);
     }
+
+    /// From now on the system holds at most a little of what comes, and the server the rest.
+    void StopReading() { _socket.setReadBufferSize(1); }
+
+    /// How much has come since it was last asked, without waiting.
+    qint64 Take() { return _socket.readAll().size(); }
+
+    /// Sends without looking at what comes back. False once the server has hung up.
+    bool Write(const QByteArray& bytes) {
+        _socket.write(bytes);
+        _socket.waitForBytesWritten(1000);
+        return _socket.state() == QAbstractSocket::ConnectedState;
+    }
+
+    /// Without reading what comes.
+    bool IsHungUpOn() { return ::IsHungUpOn(_socket, "\r\n"); }
 
     /// What the server says until it hangs up, or falls silent.
     QByteArray Answer() {
@@ -568,6 +694,14 @@ public:
         return HasBeenRead() && IsOpen();
     }
 
+    void StopReading() { _socket.setReadBufferSize(1); }
+
+    /// Without reading what comes.
+    bool IsHungUpOn() {
+        const QByteArray maskedPing("\x89\x80\0\0\0\0", 6);
+        return ::IsHungUpOn(_socket, maskedPing);
+    }
+
     /// Whether the services still listen, once what they answer has been read.
     bool IsOpen() {
         while (_socket.waitForReadyRead(50)) {
@@ -579,10 +713,11 @@ public:
 private:
     void Write(char opening, const QByteArray& payload) {
         QByteArray frame{1, opening};
-        // A ping's length is given in the first byte, as it must be; a message's in the eight after it.
+        // A length is given in the first byte, or in the two or the eight after it, by how large it is, as it must be.
         constexpr qsizetype ShortestLength = 125;
-        frame += char(0x80 | (payload.size() <= ShortestLength ? payload.size() : 127));
-        for (int shift = 56; shift >= 0 && payload.size() > ShortestLength; shift -= 8) {
+        const int lengthBytes = payload.size() <= ShortestLength ? 0 : payload.size() <= 0xffff ? 2 : 8;
+        frame += char(0x80 | (lengthBytes == 0 ? payload.size() : lengthBytes == 2 ? 126 : 127));
+        for (int shift = 8 * lengthBytes - 8; shift >= 0; shift -= 8) {
             frame += char((payload.size() >> shift) & 0xff);
         }
         // A mask of zeros leaves the payload as it is.
@@ -632,6 +767,76 @@ TEST_F(ServicesTest, WebSocketMessagesThatWouldHoldTooMuchTogetherAreCutOff) {
     holding.clear();
     RawWebSocket later(endpoints.dataServer);
     EXPECT_TRUE(later.Send(held, /*isFirst*/ true, /*isLast*/ false));
+}
+
+TEST_F(ServicesTest, AClientThatNeverReadsWhatItWatchesIsHungUpOnBeforeItFillsTheMemory) {
+    const Player player = NewPlayer("phone");
+    const QString node = "users/" + player.id + "/large";
+    services.WriteNode(node, "first");
+    const QByteArray bearer = "Bearer " + player.accessToken.toLatin1();
+    RawWebSocket stalledSocket(endpoints.dataServer);
+    const auto send = [&](const Json& frame) {
+        ASSERT_TRUE(stalledSocket.Send(Engine::ToUtf8(frame), /*isFirst*/ true, /*isLast*/ true));
+    };
+    send({{"action", "auth"}, {"uid", player.id}, {"token", player.accessToken}, {"requestId", "1"}});
+    send({{"action", "subscribe"}, {"path", node}, {"requestId", "2"}});
+    stalledSocket.StopReading();
+    const QByteArray listen = "GET /eventStream/stream/" + node.toLatin1() +
+                              " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer + "\r\n\r\n";
+    RawClient stalledStream(services.BaseUrl());
+    stalledStream.Send(listen);
+    stalledStream.StopReading();
+
+    // Clients that read as the game does, beside them.
+    Connect();
+    ASSERT_EQ(Authenticate(player), "");
+    socket->Send(Engine::ToText(Json{{"action", "subscribe"}, {"path", node}}));
+    RawClient listener(services.BaseUrl());
+    listener.Send(listen);
+    qint64 streamed = 0;
+
+    constexpr qint64 Written = 1 << 20;
+    constexpr int Writes = 40;
+    qint64 mostQueued = 0;
+    for (int write = 0; write < Writes; ++write) {
+        const std::string value(Written, char('a' + write % 26));
+        services.WriteNode(node, value);
+        mostQueued = std::max(mostQueued, services.QueuedBytes());
+        ASSERT_TRUE(Arrives([&] {
+            streamed += listener.Take();
+            return !frames.empty() && Engine::Member(frames.back(), "value") == value && streamed > write * Written;
+        })) << write;
+        frames.clear();
+    }
+    // Each of the four holds its share and one push at most, and the two that never read are soon let go of.
+    EXPECT_LE(mostQueued, 4 * (Services::MaxQueuedBytes + Written + 4096));
+    EXPECT_TRUE(stalledSocket.IsHungUpOn());
+    EXPECT_TRUE(stalledStream.IsHungUpOn());
+    // Those that read heard every write, and still listen.
+    EXPECT_EQ(ErrorOf({{"action", "get"}, {"path", node + "/nothing"}}), "");
+    const qint64 before = streamed;
+    services.WriteNode(node, "last");
+    EXPECT_TRUE(Arrives([&] { return (streamed += listener.Take()) > before; }));
+}
+
+TEST_F(ServicesTest, AClientThatAsksOverAndOverWithoutReadingIsHungUpOn) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    services.WriteNode("users/guest/large", std::string(1 << 20, 'x'));
+    const QUrl url(NodeUrl("users/guest/large", token));
+    const QByteArray request = "GET " + url.path(QUrl::FullyEncoded).toLatin1() + '?' +
+                               url.query(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    RawClient stalled(services.BaseUrl());
+    stalled.StopReading();
+    qint64 mostQueued = 0;
+    bool isCutOff = false;
+    for (int asked = 0; asked < 100 && !isCutOff; ++asked) {
+        isCutOff = !stalled.Write(request);
+        mostQueued = std::max(mostQueued, services.QueuedBytes());
+    }
+    // The services may not have answered all that was asked yet.
+    EXPECT_TRUE(isCutOff || Arrives([&] { return stalled.IsHungUpOn(); }));
+    EXPECT_LE(mostQueued, Services::MaxQueuedBytes + (2 << 20));
+    EXPECT_TRUE(AnswersAgain(endpoints.time));
 }
 
 TEST_F(ServicesTest, AWebSocketConnectionWatchesOnlySoManyPaths) {

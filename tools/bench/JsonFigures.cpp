@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace Bench {
 namespace {
 
@@ -60,29 +62,93 @@ private:
     QNetworkAccessManager _network;
 };
 
+/// The services with one player's session, reached as any program would reach them.
+class Session {
+public:
+    Session() {
+        const auto endpoints = Platform::Endpoints::From(Engine::Config::Defaults(), _services.BaseUrl());
+        const Json custom = client.Post(endpoints.functions + "/getCustomTokenCallable",
+                                        {{"data", {{"uid", "guest"}, {"token", "unverified"}}}});
+        const QString customToken = Engine::TextOf(Engine::Member(custom, "result"), "token");
+        _token = Engine::TextOf(client.Post(endpoints.databaseSignIn, {{"customToken", customToken}}), "token");
+        _base = endpoints.realtimeDatabase + "/users/guest/";
+    }
+
+    QString Url(const QString& path) const { return _base + path + ".json?auth=" + _token; }
+
+    Client client;
+
+private:
+    const QTemporaryDir _folder;
+    const Engine::SystemClock _clock;
+    const Services::EmbeddedServices _services{{.dataFolder = _folder.path(), .contentFolder = _folder.path()}, _clock};
+    QString _base;
+    QString _token;
+};
+
+/// As many members as the services take in one body.
+QByteArray LargestBody() {
+    return ObjectText(std::numeric_limits<int>::max(), Services::MaxBodyBytes);
+}
+
 /// From the request to the answer, for a PUT that holds as many members as the services take in one body.
 double PutAtLimitMilliseconds() {
-    const QTemporaryDir folder;
-    const Engine::SystemClock clock;
-    const Services::EmbeddedServices services({.dataFolder = folder.path(), .contentFolder = folder.path()}, clock);
-    const auto endpoints = Platform::Endpoints::From(Engine::Config::Defaults(), services.BaseUrl());
-    Client client;
-    const Json custom = client.Post(endpoints.functions + "/getCustomTokenCallable",
-                                    {{"data", {{"uid", "guest"}, {"token", "unverified"}}}});
-    const QString customToken = Engine::TextOf(Engine::Member(custom, "result"), "token");
-    const QString token =
-        Engine::TextOf(client.Post(endpoints.databaseSignIn, {{"customToken", customToken}}), "token");
-    const QString url = endpoints.realtimeDatabase + "/users/guest/Large.json?auth=" + token;
-    const QByteArray body = ObjectText(std::numeric_limits<int>::max(), Services::MaxBodyBytes);
-    return MedianOf(3, [&] { return Milliseconds([&] { client.Send(url, "PUT", body); }); });
+    Session services;
+    const QByteArray body = LargestBody();
+    return MedianOf(3, [&] { return Milliseconds([&] { services.client.Send(services.Url("Large"), "PUT", body); }); });
+}
+
+/// The same for a PUT of one leaf inside such a node, and, while one client writes such leaves back to back, for
+/// another's GET of a small node.
+std::pair<double, double> LeafMilliseconds() {
+    Session services;
+    services.client.Send(services.Url("Large"), "PUT", LargestBody());
+    services.client.Send(services.Url("Small"), "PUT", "{\"a\":1}");
+    std::mt19937 random(26);
+    const auto leaf = [&] { return services.Url("Large/k" + QString::number(random() % 500'000)); };
+    const double put = MedianOf(25, [&] { return Milliseconds([&] { services.client.Send(leaf(), "PUT", "1"); }); });
+
+    QNetworkAccessManager writer;
+    QNetworkAccessManager reader;
+    QEventLoop running;
+    std::function<void()> write = [&] {
+        QNetworkReply* reply = writer.sendCustomRequest(QNetworkRequest(QUrl(leaf())), "PUT", "1");
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply] {
+            reply->deleteLater();
+            write();
+        });
+    };
+    std::vector<double> waits;
+    QElapsedTimer timer;
+    std::function<void()> read = [&] {
+        timer.start();
+        QNetworkReply* reply = reader.get(QNetworkRequest(QUrl(services.Url("Small"))));
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply] {
+            reply->deleteLater();
+            waits.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            constexpr std::size_t Reads = 50;
+            if (waits.size() < Reads) {
+                read();
+            } else {
+                running.quit();
+            }
+        });
+    };
+    write();
+    read();
+    running.exec();
+    return {put, Percentile(waits, 0.5)};
 }
 
 } // namespace
 
 Json MeasureJson() {
+    const auto [leafPut, neighbourGet] = LeafMilliseconds();
     return {{"json_10k_ms", ReadMilliseconds(10'000, 25)},
             {"json_100k_ms", ReadMilliseconds(100'000, 5)},
-            {"put_limit_ms", PutAtLimitMilliseconds()}};
+            {"put_limit_ms", PutAtLimitMilliseconds()},
+            {"leaf_put_ms", leafPut},
+            {"neighbour_get_ms", neighbourGet}};
 }
 
 } // namespace Bench

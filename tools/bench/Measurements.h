@@ -11,7 +11,7 @@ Engine::Json MeasureStoryEngine();
 Engine::Json MeasureReading();
 /// growth_mb
 Engine::Json MeasureTrips();
-/// json_10k_ms, json_100k_ms, put_limit_ms
+/// json_10k_ms, json_100k_ms, put_limit_ms, leaf_put_ms, neighbour_get_ms
 Engine::Json MeasureJson();
 /// menu_ms, idle_cpu_percent: of the program `quillmere` itself, in real time.
 Engine::Json MeasureLaunch();

@@ -64,6 +64,8 @@ void Report(const Json& measured) {
         {"json_10k_ms", "an object of 10,000 members, read from text", 20},
         {"json_100k_ms", "the same for 100,000 members", 12 * measured.at("json_10k_ms").get<double>()},
         {"put_limit_ms", "the services' answer to a PUT of their largest body", 500},
+        {"leaf_put_ms", "the same for a PUT of one leaf inside such a node", 10},
+        {"neighbour_get_ms", "another client's small GET meanwhile, median", 10},
         {"growth_mb", "memory gained over 50 trips to an episode and back", 5}};
 
     Json summary;

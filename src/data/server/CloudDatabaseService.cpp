@@ -126,7 +126,7 @@ Task<> CloudDatabaseService::DeleteData(QString path, int startKey, bool isSeaso
             if (children.is_array() && children[key].is_null()) {
                 continue;
             }
-            co_await WriteNode(parent + '/' + name, nullptr);
+            co_await WriteNode(parent + name, nullptr);
             Log::Info("[Firebase] Deleted {0} with key {1}", isSeasonLevel ? "season" : "episode", key);
         }
     } catch (const Error& error) {
