@@ -128,9 +128,11 @@ protected:
         AwaitPushes();
     }
 
-    /// Pushes keep their order, so when this one is in, so are all before it.
+    /// Pushes keep their order, so when this one is in, so are all before it. A write of ours still on its way would
+    /// take its place.
     void AwaitPushes() {
         Await(db->GetRaw("PlayerData"));
+        ASSERT_TRUE(driver.StepUntil([] { return !DBProcessor::IsSending("PlayerData"); }));
         const QString mark = QString::number(++_marks);
         services.WriteNode(node + "/PlayerData/lastSplinAd", mark);
         ASSERT_TRUE(ArrivesInAFrame([&] { return Player::PlayerData().lastSplinAd == mark; }));
@@ -197,12 +199,13 @@ TEST_P(ServerBackEndTest, MigratesAGuestsProgressOnlyIntoAnAccountWithoutAny) {
     EXPECT_EQ(services.ReadNode("users/" + device + "/PlayerData/coins"), 5);
 }
 
-TEST_P(ServerBackEndTest, AppliesPushesAfterTheFirstBalances) {
+TEST_P(ServerBackEndTest, AppliesPushesThatAreNews) {
+    // The first push tells of a change made since the record was read.
     services.WriteNode(node + "/PlayerData", {{"coins", 500}, {"energy", 9}, {"lastRewardDay", 4}});
     db->RegisterEvent();
     AwaitPushes();
-    EXPECT_EQ(Currency().Coins(), GetParam() == "Queued" ? 500 : 149);
-    EXPECT_EQ(Currency().Energy(), GetParam() == "Queued" ? 9 : 3);
+    EXPECT_EQ(Currency().Coins(), 500);
+    EXPECT_EQ(Currency().Energy(), 9);
     EXPECT_EQ(Player::PlayerData().lastRewardDay, 4);
 
     for (const Json& value : {Json(520), Json("plenty"), Json(1.5), Json((std::int64_t{1} << 32) + 7), Json()}) {
