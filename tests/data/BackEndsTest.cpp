@@ -221,6 +221,25 @@ TEST_P(ServerBackEndTest, AppliesPushesThatAreNews) {
     EXPECT_EQ(Currency().Coins(), 520);
 }
 
+TEST_P(ServerBackEndTest, AChangeMadeWhileNothingOfOursIsOnItsWayReachesTheDevice) {
+    Listen();
+    // As at a sign-in: another device changes the record between the read and the subscription.
+    Install(user);
+    ASSERT_TRUE(Await(db->SignIn()));
+    ASSERT_EQ(Await(DBProcessor::GetData<PlayerData>("PlayerData")).source, DataSource::Server);
+    services.WriteNode(node + "/PlayerData/coins", 150);
+    db->RegisterEvent();
+    AwaitPushes();
+    EXPECT_EQ(Currency().Coins(), 150);
+
+    Await(Currency().TrySpendCoins(10));
+    services.WriteNode(node + "/PlayerData", {{"coins", 520}, {"energy", 7}, {"lastDailyReward", "today"}});
+    AwaitPushes();
+    EXPECT_EQ(Currency().Coins(), 520);
+    EXPECT_EQ(Currency().Energy(), 7);
+    EXPECT_EQ(Player::PlayerData().lastDailyReward, "today");
+}
+
 TEST_P(ServerBackEndTest, TheFirstPushDoesNotTakeBackARewardThatOnlyTheLocalCopyKnowsOf) {
     services.WriteNode(node + "/PlayerData", {{"lastDailyReward", "yesterday"}, {"lastRewardDay", 4}});
     DBProcessor::EnableLocalSave(true);
@@ -308,7 +327,9 @@ TEST_P(ServerBackEndTest, ReconnectsWithoutUndoingWhatWasSpentMeanwhile) {
     driver.Advance(0.2);
     AwaitPushes();
     EXPECT_THAT(reports, ElementsAre(false, true));
+    // The spend's write failed, so the server's record that comes with the new connection is older: it is written over.
     EXPECT_EQ(Currency().Coins(), 100);
+    EXPECT_EQ(services.ReadNode(node + "/PlayerData/coins"), 100);
 }
 
 const auto Name = [](const auto& info) { return info.param; };
