@@ -2,6 +2,7 @@
 #include "data/records/DataKeys.h"
 #include "data/server/CloudDatabaseService.h"
 #include "data/server/QueuedWebSocketDatabaseService.h"
+#include "data/sync/DataSyncService.h"
 #include "engine/json/JsonText.h"
 #include "tests/support/OnlineTest.h"
 
@@ -61,6 +62,7 @@ protected:
     QString Play(int seed) {
         random.seed(seed);
         user.clear();
+        mayBeUnsaved = false;
         trail.clear();
         changes.clear();
         Boot();
@@ -110,8 +112,11 @@ protected:
         } else {
             value = Engine::Format("2026-03-1{0}T12:00:00Z", Pick(0, 4));
         }
-        const bool onItsWay = DBProcessor::IsSending(DataKeys::Player());
-        changes.push_back({field, value, !onItsWay});
+        mayBeUnsaved = mayBeUnsaved && !(!DBProcessor::IsSending(DataKeys::Player()) && Agrees());
+        const bool onItsWay = DBProcessor::IsSending(DataKeys::Player()) || mayBeUnsaved;
+        // Writing what the server holds already changes nothing.
+        const bool isChange = ServerHolds(field) != Engine::AsText(value);
+        changes.push_back({field, value, !onItsWay && isChange});
         services.WriteNode(node + "/PlayerData/" + field, value);
         Note(Engine::Format("server {0} = {1}{2}", field, Engine::ToText(value),
                             onItsWay ? " (a write of ours on its way)" : ""));
@@ -144,6 +149,8 @@ protected:
     }
 
     void Reconnect() {
+        // A write that fails meanwhile is owed, and is written over what the server holds.
+        mayBeUnsaved = true;
         SetFault(Fault::Down);
         Step(Pick(1, 10));
         SetFault(Fault::Ok);
@@ -154,6 +161,7 @@ protected:
     }
 
     void FailWritesForAMoment() {
+        mayBeUnsaved = true;
         SetFault(Fault::Error);
         Step(Pick(1, 20));
         SetFault(Fault::Ok);
@@ -192,6 +200,7 @@ protected:
             services.WriteNode(node + "/PlayerData", {{"coins", Pick(100, 200)}, {"energy", Pick(0, 6)}});
         }
         const auto record = Await(DBProcessor::GetOrCreateData<PlayerData>(DataKeys::Player()));
+        Await(DataSyncService::SyncDirtyKeys());
         Player::Instance().playerData = record;
         Currency().SetPlayerData(record);
         // Another device may change the record between the read and the subscription.
@@ -219,6 +228,11 @@ protected:
     /// Pushes keep their order, so once a mark of our own is in, so are all the pushes before it. A write of ours still
     /// on its way would take its place.
     void AwaitPushes() {
+        // As the game does while the connection is away.
+        if (!DBProcessor::ConnectionState()) {
+            DBProcessor::GoOnline();
+            driver.StepUntil([] { return DBProcessor::ConnectionState(); }, 30);
+        }
         if (!driver.StepUntil([] { return !DBProcessor::IsSending(DataKeys::Player()); }, 120)) {
             Fail("our writes never end");
         }
@@ -255,16 +269,26 @@ protected:
         for (Change& change : changes) {
             change.settled = true;
         }
+        mayBeUnsaved = mayBeUnsaved && !Agrees();
+    }
+
+    bool Agrees() {
+        return std::ranges::all_of(Fields,
+                                   [&](const QString& field) { return DeviceHolds(field) == ServerHolds(field); });
+    }
+
+    QString ServerHolds(const QString& field) {
+        // A field that the server lacks reads as the record's default.
+        Json stored = services.ReadNode(node + "/PlayerData/" + field);
+        if (stored.is_null()) {
+            stored = Engine::Member(PlayerData().ToJson(), field.toStdString());
+        }
+        return Engine::AsText(stored);
     }
 
     void CheckAgreement() {
         for (const QString& field : Fields) {
-            // A field that the server lacks reads as the record's default.
-            Json stored = services.ReadNode(node + "/PlayerData/" + field);
-            if (stored.is_null()) {
-                stored = Engine::Member(PlayerData().ToJson(), field.toStdString());
-            }
-            const QString onServer = Engine::AsText(stored);
+            const QString onServer = ServerHolds(field);
             if (DeviceHolds(field) != onServer) {
                 Fail(Engine::Format("{0}: the device holds {1}, the server {2}", field, DeviceHolds(field), onServer));
             }
@@ -299,6 +323,8 @@ protected:
     QStringList trail;
     QString failure;
     int marks = 0;
+    /// Since a fault, until the device and the server agree: a write of ours may have failed, and is owed.
+    bool mayBeUnsaved = false;
     Figures figures;
 };
 

@@ -128,7 +128,9 @@ void PlayerDataPushes::Take(const QString& field, const Json& value) {
 void PlayerDataPushes::NoteApplied(const Json& record) {
     _lastWriteFailed = false;
     for (const auto& [name, handler] : ValueChangeHandlers) {
+        // What was read is no longer what the server holds.
         _fields[name].known = Engine::Member(record, name);
+        _fields[name].afterRead = false;
     }
     if (_rules.pushesTravelApart) {
         _echoToCome = PushedFieldsOf(record);
