@@ -236,6 +236,8 @@ protected:
         if (!driver.StepUntil([] { return !DBProcessor::IsSending(DataKeys::Player()); }, 120)) {
             Fail("our writes never end");
         }
+        // A read is answered after the subscriptions sent before it, whose first pushes come first.
+        Await(DBProcessor::GetRaw(DataKeys::Player()));
         const QString mark = Engine::Format("mark {0}", ++marks);
         // It takes the place of the changes of its field before it.
         for (Change& change : changes) {
