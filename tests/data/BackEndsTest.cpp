@@ -128,9 +128,11 @@ protected:
         AwaitPushes();
     }
 
-    /// Pushes keep their order, so when this one is in, so are all before it.
+    /// Pushes keep their order, so when this one is in, so are all before it. A write of ours still on its way would
+    /// take its place.
     void AwaitPushes() {
         Await(db->GetRaw("PlayerData"));
+        ASSERT_TRUE(driver.StepUntil([] { return !DBProcessor::IsSending("PlayerData"); }));
         const QString mark = QString::number(++_marks);
         services.WriteNode(node + "/PlayerData/lastSplinAd", mark);
         ASSERT_TRUE(ArrivesInAFrame([&] { return Player::PlayerData().lastSplinAd == mark; }));
@@ -197,12 +199,13 @@ TEST_P(ServerBackEndTest, MigratesAGuestsProgressOnlyIntoAnAccountWithoutAny) {
     EXPECT_EQ(services.ReadNode("users/" + device + "/PlayerData/coins"), 5);
 }
 
-TEST_P(ServerBackEndTest, AppliesPushesAfterTheFirstBalances) {
+TEST_P(ServerBackEndTest, AppliesPushesThatAreNews) {
+    // The first push tells of a change made since the record was read.
     services.WriteNode(node + "/PlayerData", {{"coins", 500}, {"energy", 9}, {"lastRewardDay", 4}});
     db->RegisterEvent();
     AwaitPushes();
-    EXPECT_EQ(Currency().Coins(), GetParam() == "Queued" ? 500 : 149);
-    EXPECT_EQ(Currency().Energy(), GetParam() == "Queued" ? 9 : 3);
+    EXPECT_EQ(Currency().Coins(), 500);
+    EXPECT_EQ(Currency().Energy(), 9);
     EXPECT_EQ(Player::PlayerData().lastRewardDay, 4);
 
     for (const Json& value : {Json(520), Json("plenty"), Json(1.5), Json((std::int64_t{1} << 32) + 7), Json()}) {
@@ -216,6 +219,25 @@ TEST_P(ServerBackEndTest, AppliesPushesAfterTheFirstBalances) {
     services.WriteNode(node + "/PlayerData/coins", 1);
     Await(db->GetRaw("PlayerData"));
     EXPECT_EQ(Currency().Coins(), 520);
+}
+
+TEST_P(ServerBackEndTest, AChangeMadeWhileNothingOfOursIsOnItsWayReachesTheDevice) {
+    Listen();
+    // As at a sign-in: another device changes the record between the read and the subscription.
+    Install(user);
+    ASSERT_TRUE(Await(db->SignIn()));
+    ASSERT_EQ(Await(DBProcessor::GetData<PlayerData>("PlayerData")).source, DataSource::Server);
+    services.WriteNode(node + "/PlayerData/coins", 150);
+    db->RegisterEvent();
+    AwaitPushes();
+    EXPECT_EQ(Currency().Coins(), 150);
+
+    Await(Currency().TrySpendCoins(10));
+    services.WriteNode(node + "/PlayerData", {{"coins", 520}, {"energy", 7}, {"lastDailyReward", "today"}});
+    AwaitPushes();
+    EXPECT_EQ(Currency().Coins(), 520);
+    EXPECT_EQ(Currency().Energy(), 7);
+    EXPECT_EQ(Player::PlayerData().lastDailyReward, "today");
 }
 
 TEST_P(ServerBackEndTest, TheFirstPushDoesNotTakeBackARewardThatOnlyTheLocalCopyKnowsOf) {
@@ -305,7 +327,9 @@ TEST_P(ServerBackEndTest, ReconnectsWithoutUndoingWhatWasSpentMeanwhile) {
     driver.Advance(0.2);
     AwaitPushes();
     EXPECT_THAT(reports, ElementsAre(false, true));
+    // The spend's write failed, so the server's record that comes with the new connection is older: it is written over.
     EXPECT_EQ(Currency().Coins(), 100);
+    EXPECT_EQ(services.ReadNode(node + "/PlayerData/coins"), 100);
 }
 
 const auto Name = [](const auto& info) { return info.param; };

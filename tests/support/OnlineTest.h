@@ -9,6 +9,8 @@
 #include "platform/account/IPlayerAccount.h"
 #include "tests/support/ServicesTest.h"
 
+#include <QElapsedTimer>
+
 namespace Tests {
 
 /// The data layer's online half against the local services, with a new player's record in memory and nobody signed in.
@@ -37,12 +39,15 @@ protected:
     static Data::ICurrencyService& Currency() { return Platform::Locate<Data::ICurrencyService>(); }
     double Seconds() { return runtime->Loop().Time(Engine::TimeBase::Unscaled); }
 
-    /// Like Arrives, for what is acted on only in a frame.
+    /// Like Arrives, for what is acted on only in frames, which go on while nothing arrives.
     bool ArrivesInAFrame(const std::function<bool()>& condition) {
-        return Arrives([&] {
+        QElapsedTimer patience;
+        patience.start();
+        while (!condition() && patience.elapsed() < 20'000) {
             driver.Step();
-            return condition();
-        });
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        return condition();
     }
 };
 

@@ -111,11 +111,6 @@ Future<bool> ClientCurrencyService::ChangeAndSave(Balance balance, int value) {
 }
 
 void ClientCurrencyService::ApplyPushed(Balance balance, int value) {
-    // A write of ours that the server has not answered carries the balance as it is here, and overwrites whatever
-    // came before it: taking this value would undo a spend whose write still waits for the disk.
-    if (DBProcessor::IsSending(DataKeys::Player())) {
-        return;
-    }
     const int previous = std::exchange(balance.value, value);
     if (value != previous) {
         Record().Stamp();

@@ -36,7 +36,7 @@ bool IsDenial(const Error& error) {
 
 CloudDatabaseService::CloudDatabaseService(QString userID, ICurrencyService& currencyService,
                                            Platform::IRealtimeDatabase& database)
-    : ServerDatabaseService(std::move(userID), currencyService, {.readCoins = ReadCoins},
+    : ServerDatabaseService(std::move(userID), currencyService, {.readCoins = ReadCoins, .pushesTravelApart = true},
                             {"[Firebase]", "Firebase user data migrated failed: "}),
       _database(database) {}
 
@@ -150,13 +150,14 @@ Task<> CloudDatabaseService::SaveHandler(QString path, QString jsonData) {
 /// One listener on the record serves all its fields, which spares five connections.
 void CloudDatabaseService::RegisterEvent() {
     DeregisterEvent();
-    const auto receive = [this](const Json& record) {
-        for (const auto& [field, handler] : PlayerDataPushes::ValueChangeHandlers) {
-            Pushes().Receive(field, Engine::Member(record, field));
-        }
-    };
+    const auto receive = [this](const Json& record) { Pushes().ReceiveRecord(record); };
     const auto complain = [](const QString& message) { Log::Error("[Coins] Database error: {0}", message); };
     _database.Listen(_playerListener, NodeOf(DataKeys::Player()), {receive, complain});
+}
+
+void CloudDatabaseService::DeregisterEvent() {
+    _playerListener.EndAll();
+    Pushes().Stop();
 }
 
 void CloudDatabaseService::RegisterConnectionHandler(std::function<void(bool)> callback) {

@@ -25,7 +25,7 @@ public:
     Engine::Task<> SaveHandler(QString path, QString jsonData) override;
 
     void RegisterEvent() override;
-    void DeregisterEvent() override { _playerListener.EndAll(); }
+    void DeregisterEvent() override;
     void RegisterConnectionHandler(std::function<void(bool)> callback) override;
     void DeregisterConnectionHandler() override { _connectionListener.EndAll(); }
     void GoOnline() override;

@@ -1,13 +1,19 @@
 #include "data/server/PlayerDataPushes.h"
 
 #include "data/currency/ICurrencyService.h"
+#include "data/database/DBProcessor.h"
+#include "data/records/DataKeys.h"
 #include "data/records/Player.h"
+#include "engine/async/Wait.h"
 #include "engine/json/JsonText.h"
 
 namespace Data {
 namespace {
 
 using Engine::Json;
+
+/// Between two reads back that fail, as while the connection is away.
+constexpr double ReadBackRetrySeconds = 1;
 
 /// In memory only, and not before the login has loaded the record.
 template <class T>
@@ -28,43 +34,116 @@ const std::array<PlayerDataPushes::ValueChangeHandler, 6> PlayerDataPushes::Valu
     {"energy", &PlayerDataPushes::Energy_ValueChanged},
 }};
 
-PlayerDataPushes::PlayerDataPushes(ICurrencyService& currencyService, Rules rules)
-    : _currencyService(currencyService), _rules(rules) {}
+namespace {
+
+/// The fields that are pushed, as the record holds them.
+Json PushedFieldsOf(const Json& record) {
+    Json fields = Json::object();
+    for (const auto& [name, handler] : PlayerDataPushes::ValueChangeHandlers) {
+        fields[name] = Engine::Member(record, name);
+    }
+    return fields;
+}
+
+} // namespace
+
+PlayerDataPushes::PlayerDataPushes(ICurrencyService& currencyService, Rules rules, ReadBack readBack)
+    : _currencyService(currencyService), _rules(rules), _readBack(std::move(readBack)) {}
 
 void PlayerDataPushes::Receive(const QString& name, const Json& value) {
     Field& field = _fields[name];
-    const bool isBalance = name == "coins" || name == "energy";
-    const bool skipped = !field.pushed && (isBalance ? _rules.skipFirstBalances : value == field.read);
-    if (!IsNews(field, value) || skipped || value.is_null()) {
+    const bool afterRead = std::exchange(field.afterRead, false);
+    const Json before = std::exchange(field.pushed, value);
+    if (value.is_null() || value == before || (afterRead && value == field.read)) {
         return;
     }
-    for (const ValueChangeHandler& row : ValueChangeHandlers) {
-        if (name == row.field) {
-            (this->*row.handler)(value);
+    if (_readBackOwed) {
+        // It may be newer than what the read under way brings.
+        ++_doubtfulPushes;
+    } else if (IsUnsettled() || _echoToCome) {
+        // An echo of the write on its way holds what the record holds, and needs no read.
+        if (!Holds(name, value)) {
+            OweReadBack();
         }
+    } else if (_lastWriteFailed && !Holds(name, value)) {
+        WriteAgain({{name.toStdString(), value}});
+    } else {
+        Take(name, value);
+    }
+}
+
+void PlayerDataPushes::ReceiveRecord(const Json& record) {
+    if (_echoToCome && PushedFieldsOf(record) == *_echoToCome) {
+        // What came before our write has come too, since the pushes keep the server's order.
+        _echoToCome.reset();
+    }
+    for (const auto& [name, handler] : ValueChangeHandlers) {
+        Receive(name, Engine::Member(record, name));
     }
 }
 
 void PlayerDataPushes::NoteRead(const Json& record) {
     for (const auto& [name, handler] : ValueChangeHandlers) {
-        _fields[name].read = Engine::Member(record, name);
+        Field& field = _fields[name];
+        field.read = field.known = Engine::Member(record, name);
+        field.afterRead = true;
     }
 }
 
-std::shared_ptr<void> PlayerDataPushes::BeginWrite(const Json& record) {
-    for (const auto& [name, handler] : ValueChangeHandlers) {
-        Field& field = _fields[name];
-        const Json& value = Engine::Member(record, name);
-        if (!field.pushed) {
-            // Nobody listens yet, and the first push will tell of the last write only.
-            field.expected = {value};
-        } else if (value != (field.expected.empty() ? *field.pushed : field.expected.back())) {
-            field.expected.push_back(value);
+std::shared_ptr<void> PlayerDataPushes::BeginWrite() {
+    ++*_writing;
+    ++_writesBegun;
+    std::shared_ptr<void> write(_writing.get(), [writing = _writing](void*) { --*writing; });
+    _lastWrite = write;
+    return write;
+}
+
+void PlayerDataPushes::NoteFailed(const std::shared_ptr<void>& write) {
+    if (write == _lastWrite.lock()) {
+        _lastWriteFailed = true;
+    }
+}
+
+void PlayerDataPushes::WriteAgain(const Json& server) {
+    _lastWriteFailed = false;
+    for (const auto& [name, value] : server.items()) {
+        const QString field = QString::fromStdString(name);
+        if (Holds(field, _fields[field].known)) {
+            Take(field, value);
         }
     }
-    const auto writing = _writing.expired() ? std::make_shared<bool>() : _writing.lock();
-    _writing = writing;
-    return writing;
+    if (PlayerData* player = Player::Instance().playerData.get()) {
+        Engine::Log::Warning("[PlayerData] The server lacks our last write; it is written again.");
+        DBProcessor::SetData(DataKeys::Player(), player->Serialize());
+    }
+}
+
+void PlayerDataPushes::Take(const QString& field, const Json& value) {
+    if (!value.is_null()) {
+        _fields[field].known = value;
+        Apply(field, value);
+    }
+}
+
+void PlayerDataPushes::NoteApplied(const Json& record) {
+    _lastWriteFailed = false;
+    for (const auto& [name, handler] : ValueChangeHandlers) {
+        // What was read is no longer what the server holds.
+        _fields[name].known = Engine::Member(record, name);
+        _fields[name].afterRead = false;
+    }
+    if (_rules.pushesTravelApart) {
+        _echoToCome = PushedFieldsOf(record);
+    }
+}
+
+void PlayerDataPushes::Stop() {
+    _owner.EndAll();
+    _readBackOwed = false;
+    _echoToCome.reset();
+    for (auto& [name, field] : _fields) {
+        field.pushed = nullptr;
+    }
 }
 
 std::optional<int> PlayerDataPushes::ReadInteger(const Json& value) {
@@ -73,14 +152,61 @@ std::optional<int> PlayerDataPushes::ReadInteger(const Json& value) {
     return isInteger ? std::optional(number) : std::nullopt;
 }
 
-/// Pushes come in the order in which the server changed, so whatever comes ahead of one of our writes is overwritten.
-bool PlayerDataPushes::IsNews(Field& field, const Json& value) const {
-    const std::optional<Json> before = std::exchange(field.pushed, std::make_optional(value));
-    if (const auto echo = std::ranges::find(field.expected, value); echo != field.expected.end()) {
-        field.expected.erase(field.expected.begin(), echo + 1);
-        return false;
+bool PlayerDataPushes::IsUnsettled() const {
+    // The database's writes include those that still wait for the disk, before they reach us.
+    return *_writing > 0 || DBProcessor::IsSending(DataKeys::Player());
+}
+
+bool PlayerDataPushes::Holds(const QString& field, const Json& value) {
+    const PlayerData* player = Player::Instance().playerData.get();
+    return player && Engine::AsText(Engine::Member(player->ToJson(), field.toStdString())) == Engine::AsText(value);
+}
+
+void PlayerDataPushes::Apply(const QString& field, const Json& value) const {
+    if (value.is_null()) {
+        return;
     }
-    return (!before || *before != value) && field.expected.empty() && _writing.expired();
+    for (const ValueChangeHandler& row : ValueChangeHandlers) {
+        if (field == row.field) {
+            (this->*row.handler)(value);
+        }
+    }
+}
+
+void PlayerDataPushes::OweReadBack() {
+    if (!std::exchange(_readBackOwed, true)) {
+        _owner.Start(ReadBackOnceAnswered());
+    }
+}
+
+/// A read that a write or a push overtakes may be older than the server's record, and is made again.
+Engine::Task<> PlayerDataPushes::ReadBackOnceAnswered() {
+    for (;;) {
+        co_await Engine::WaitUntil([this] { return !IsUnsettled(); });
+        const std::uint64_t writes = _writesBegun;
+        const std::uint64_t pushes = _doubtfulPushes;
+        std::optional<Json> record;
+        try {
+            record = co_await _readBack();
+        } catch (const std::exception& error) {
+            Engine::Log::Warning("[PlayerData] The record is read back again in a moment: {0}", error.what());
+        }
+        if (!record) {
+            co_await Engine::Delay(ReadBackRetrySeconds, Engine::TimeBase::Unscaled);
+            continue;
+        }
+        if (writes == _writesBegun && pushes == _doubtfulPushes && !IsUnsettled()) {
+            _readBackOwed = false;
+            if (_lastWriteFailed) {
+                WriteAgain(PushedFieldsOf(*record));
+                co_return;
+            }
+            for (const auto& [name, handler] : ValueChangeHandlers) {
+                Take(name, Engine::Member(*record, name));
+            }
+            co_return;
+        }
+    }
 }
 
 void PlayerDataPushes::WatchAd_ValueChanged(const Json& value) const {

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "engine/async/Owner.h"
+#include "engine/async/Task.h"
 #include "engine/json/Json.h"
 
 #include <array>
-#include <deque>
 #include <map>
 
 namespace Data {
 
 class ICurrencyService;
 
-/// Applies the fields of the player's record that the server pushes. The server also pushes our own writes back, and
-/// late; those are recognised, so that a push never undoes a newer write.
+/// Applies the fields of the player's record that the server pushes. The server pushes our own writes back too, and
+/// the changes of others that a write of ours then replaces. A push that comes while none of our writes of the record
+/// is on its way is news and is applied. One that comes while a write is on its way may be older or newer than that
+/// write, which nobody can tell: once our writes are answered the record is read back, and what the server holds is
+/// taken. So no push is dropped for good on a guess, and an echo that never comes silences nothing.
 class PlayerDataPushes {
 public:
     struct ValueChangeHandler {
@@ -22,21 +26,34 @@ public:
     static const std::array<ValueChangeHandler, 6> ValueChangeHandlers;
 
     struct Rules {
-        /// The first coins and the first energy are what the login has loaded already.
-        bool skipFirstBalances = true;
         /// Gives nothing, and says why, for a value that is no balance.
         std::optional<int> (*readCoins)(const Engine::Json&);
+        /// Whether the pushes come on a channel of their own, apart from the answers to our writes. The echo of an
+        /// answered write, and what the server changed before it, may then still be on the way: until that echo is
+        /// in, what comes is read back. Where pushes and answers share a channel, the echo is in before the answer.
+        bool pushesTravelApart = false;
     };
 
-    PlayerDataPushes(ICurrencyService& currencyService, Rules rules);
+    /// Reads the record as the server holds it now, and raises an error when it cannot.
+    using ReadBack = std::function<Engine::Task<Engine::Json>()>;
 
-    /// A null value applies nothing, but counts as the first.
+    PlayerDataPushes(ICurrencyService& currencyService, Rules rules, ReadBack readBack);
+
+    /// A null value applies nothing.
     void Receive(const QString& field, const Engine::Json& value);
-    /// Notes the record as the server gave it. A first push that only repeats it is no news: where the local copy was
-    /// newer, it would make a reward that has been claimed claimable again.
+    /// The whole record, for a server that pushes it so.
+    void ReceiveRecord(const Engine::Json& record);
+    /// Notes the record as the server gave it. The next push of a field that only repeats it is no news: where the
+    /// local copy was newer, it would make a reward that has been claimed claimable again.
     void NoteRead(const Engine::Json& record);
     /// Notes a write of the record, which is on its way for as long as the result is kept.
-    [[nodiscard]] std::shared_ptr<void> BeginWrite(const Engine::Json& record);
+    [[nodiscard]] std::shared_ptr<void> BeginWrite();
+    /// The server has applied the record that was written.
+    void NoteApplied(const Engine::Json& record);
+    /// A write has failed. When it was the last one, the server lacks what the device holds.
+    void NoteFailed(const std::shared_ptr<void>& write);
+    /// Stops a read back that is owed: the pushes that follow belong to a new subscription.
+    void Stop();
 
     /// A 32-bit decimal number, be it quoted or not.
     static std::optional<int> ReadInteger(const Engine::Json& value);
@@ -44,13 +61,26 @@ public:
 private:
     struct Field {
         Engine::Json read;
-        /// What the server pushed last; nothing before the first push.
-        std::optional<Engine::Json> pushed;
-        /// The changes we have written that have not come back yet, oldest first.
-        std::deque<Engine::Json> expected;
+        /// Whether no push has come since the read.
+        bool afterRead = false;
+        /// What the server pushed last on this subscription: the same again is no change.
+        Engine::Json pushed;
+        /// What the server held, as far as we know, when the record in memory last agreed with it.
+        Engine::Json known;
     };
 
-    bool IsNews(Field& field, const Engine::Json& value) const;
+    /// Whether a write of ours is on its way, so that a push cannot be placed before or after it.
+    bool IsUnsettled() const;
+    /// Whether the player's record holds the value already.
+    static bool Holds(const QString& field, const Engine::Json& value);
+    void Apply(const QString& field, const Engine::Json& value) const;
+    void OweReadBack();
+    /// Our last write did not reach the server: taking the server's record would undo what it carried. So the
+    /// server's fields are taken where the record in memory has not changed them since, and the record is written.
+    void WriteAgain(const Engine::Json& server);
+    /// Applies the server's value of a field, and notes it as known.
+    void Take(const QString& field, const Engine::Json& value);
+    Engine::Task<> ReadBackOnceAnswered();
 
     void WatchAd_ValueChanged(const Engine::Json& value) const;
     void LastSplinAd(const Engine::Json& value) const;
@@ -61,8 +91,20 @@ private:
 
     ICurrencyService& _currencyService;
     Rules _rules;
+    ReadBack _readBack;
     std::map<QString, Field> _fields;
-    std::weak_ptr<void> _writing;
+    /// Our writes of the record that have not been answered.
+    std::shared_ptr<int> _writing = std::make_shared<int>(0);
+    std::uint64_t _writesBegun = 0;
+    /// The pushes that came while a read back was owed, which may be newer than what it brings.
+    std::uint64_t _doubtfulPushes = 0;
+    /// The pushed fields of the last record the server applied for us, while its echo is still to come.
+    std::optional<Engine::Json> _echoToCome;
+    bool _readBackOwed = false;
+    /// Whether the last of our writes failed.
+    bool _lastWriteFailed = false;
+    std::weak_ptr<void> _lastWrite;
+    Engine::Owner _owner;
 };
 
 } // namespace Data

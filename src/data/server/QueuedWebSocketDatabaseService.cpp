@@ -13,8 +13,8 @@ QueuedWebSocketDatabaseService::QueuedWebSocketDatabaseService(QString userID, I
                                                                const Platform::Endpoints& endpoints,
                                                                Platform::IWebSocketFactory& sockets,
                                                                Platform::IPlayerAccount& account)
-    : WebSocketDatabaseService({DataServerConnection::Delivery::WhenDispatched, /*skipFirstBalances*/ false, SignInTag},
-                               std::move(userID), currencyService, endpoints, sockets, account) {
+    : WebSocketDatabaseService({DataServerConnection::Delivery::WhenDispatched, SignInTag}, std::move(userID),
+                               currencyService, endpoints, sockets, account) {
     StartPump();
 }
 

@@ -5,7 +5,6 @@
 namespace Data {
 
 /// The websocket back-end with a pump: what arrives waits in a queue and is acted on once a frame.
-/// It applies every pushed balance, the first ones too.
 class QueuedWebSocketDatabaseService final : public WebSocketDatabaseService {
 public:
     QueuedWebSocketDatabaseService(QString userID, ICurrencyService& currencyService,

@@ -12,7 +12,9 @@ namespace Log = Engine::Log;
 
 ServerDatabaseService::ServerDatabaseService(QString userID, ICurrencyService& currencyService,
                                              PlayerDataPushes::Rules rules, Wording wording)
-    : _userID(std::move(userID)), _wording(wording), _pushes(currencyService, rules) {}
+    : _userID(std::move(userID)),
+      _wording(wording),
+      _pushes(currencyService, rules, [this] { return ReadNode(NodeOf(DataKeys::Player())); }) {}
 
 Task<bool> ServerDatabaseService::MigrateData() {
     try {
@@ -67,15 +69,22 @@ Task<> ServerDatabaseService::AfterWritesOf(QString node) {
 }
 
 Task<bool> ServerDatabaseService::TryWrite(QString path, QString json, WriteLog log) {
+    const bool isPlayer = path == DataKeys::Player();
+    const auto onItsWay = isPlayer ? _pushes.BeginWrite() : nullptr;
     try {
-        const auto onItsWay = path == DataKeys::Player() ? _pushes.BeginWrite(Engine::ParseJson(json)) : nullptr;
         co_await WriteText(NodeOf(path), json);
+        if (isPlayer) {
+            _pushes.NoteApplied(Engine::ParseJson(json));
+        }
         log.succeeded(path);
         co_return true;
     } catch (const Engine::Error& error) {
         log.failed(path, error.what());
-        co_return false;
     }
+    if (isPlayer) {
+        _pushes.NoteFailed(onItsWay);
+    }
+    co_return false;
 }
 
 std::shared_ptr<SaveData> ServerDatabaseService::ToRecord(const QString& path, const Json& json,

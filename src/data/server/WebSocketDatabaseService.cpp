@@ -38,7 +38,7 @@ WebSocketDatabaseService::WebSocketDatabaseService(Variant variant, QString user
                                                    const Platform::Endpoints& endpoints,
                                                    Platform::IWebSocketFactory& sockets,
                                                    Platform::IPlayerAccount& account)
-    : ServerDatabaseService(std::move(userID), currencyService, {variant.skipFirstBalances, ReadCoins},
+    : ServerDatabaseService(std::move(userID), currencyService, {.readCoins = ReadCoins},
                             {"[WebSocket]", "[WebSocket] User data migration failed: "}),
       _account(account),
       _signInTag(variant.signInTag),
@@ -98,6 +98,7 @@ void WebSocketDatabaseService::DeregisterEvent() {
     for (const QString& field : QStringList(_subscribedFields)) {
         DeregisterValueChanged(field);
     }
+    Pushes().Stop();
 }
 
 void WebSocketDatabaseService::RegisterValueChanged(const QString& field) {
@@ -133,6 +134,7 @@ void WebSocketDatabaseService::HandlePush(const QString& path, const Json& value
 
 void WebSocketDatabaseService::Dispose() {
     CleanupWebSocket();
+    DeregisterEvent();
     RegisterConnectionHandler({});
 }
 

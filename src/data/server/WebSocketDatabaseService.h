@@ -46,7 +46,6 @@ public:
 protected:
     struct Variant {
         DataServerConnection::Delivery delivery = DataServerConnection::Delivery::AtOnce;
-        bool skipFirstBalances = true;
         const char* signInTag = "[WebSocket]";
     };
 
