@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -20,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct Replacing : testing::Test {
     QString Target() const { return scratch.filePath("packed"); }
@@ -74,6 +77,34 @@ TEST_F(Replacing, AFolderThatDoesNotTakeThePlaceLeavesTheOldOneAsItWas) {
     }
     EXPECT_THAT(QDir(Target() + "/primary").entryList(QDir::Files), ElementsAre("old.json"));
     EXPECT_THAT(Listing(), ElementsAre("packed"));
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(Replacing, WhatKilledPacksLeftBesideTheTargetIsDeletedByTheNextAndWhatRunningOnesFillIsNot) {
+    const pid_t ended = EndedProcess();
+    const QString cut = Engine::Format(".packed-{0}-aB3dE9", ended);
+    const QString running = Engine::Format(".packed-{0}-Zz0001", ::getppid());
+    files.Write(scratch.filePath(cut + "/primary/half.json"), "{");
+    files.Write(scratch.filePath(running + "/primary/half.json"), "{");
+    files.Write(scratch.filePath(".other-1-aB3dE9/kept.json"), "{}");
+    // Cut short between the renames of a file system that cannot exchange them: the old folder goes back.
+    files.Write(scratch.filePath(Engine::Format(".packed-{0}-Qq7777.old/primary/old.json", ended)), "{}");
+    {
+        FreshFolder fresh(Target(), {"primary"});
+        EXPECT_THAT(Listing(),
+                    UnorderedElementsAre(QFileInfo(fresh.Path()).fileName(), ".other-1-aB3dE9", running, "packed"));
+        EXPECT_EQ(files.Read(Target() + "/primary/old.json"), "{}");
+    }
+    EXPECT_THAT(Listing(), UnorderedElementsAre(".other-1-aB3dE9", running, "packed"));
 }
 
 TEST_F(Replacing, AFolderThatHoldsWhatAPackDoesNotWriteIsRefusedAndLeftAlone) {
