@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -32,6 +31,23 @@ QString Beside(const QString& target) {
     return entry.dir().filePath(Engine::Format(".{0}-{1}-XXXXXX", entry.fileName(), ::getpid()));
 }
 
+/// The name and state of a process, as "(name) S", or nothing once it has ended.
+QByteArray ProcessState(const QString& pid) {
+    QFile stat("/proc/" + pid + "/stat");
+    const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    const qsizetype nameAt = line.indexOf('(');
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    return nameAt < 0 || nameEnd < nameAt ? QByteArray() : line.mid(nameAt, nameEnd - nameAt + 3);
+}
+
+/// Whether the process that a leftover names still packs: it runs this program, and has not ended waiting to be
+/// reaped. A process id taken again by another program counts as ended.
+bool IsPacking(const QString& pid) {
+    static const QByteArray self = ProcessState("self").chopped(1);
+    const QByteArray state = ProcessState(pid);
+    return !state.isEmpty() && state.chopped(1) == self && !state.endsWith('Z') && !state.endsWith('X');
+}
+
 /// Deletes what packs into `target` that were killed left beside it: their fresh folders, and the old folder of one
 /// cut short in the middle of an exchange by renames, which goes back in the target's place if that is empty.
 void SweepLeftovers(const QString& target) {
@@ -40,8 +56,8 @@ void SweepLeftovers(const QString& target) {
         QString(R"(^\.%1-(\d+)-\w{6}(\.old)?$)").arg(QRegularExpression::escape(entry.fileName())));
     for (const QString& name : entry.dir().entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QRegularExpressionMatch match = leftover.match(name);
-        // A pack that still runs keeps its own; one of another user's cannot be asked, and is left.
-        if (!match.hasMatch() || ::kill(match.captured(1).toInt(), 0) == 0 || errno != ESRCH) {
+        // A pack that still runs keeps its own.
+        if (!match.hasMatch() || IsPacking(match.captured(1))) {
             continue;
         }
         const QString path = entry.dir().filePath(name);
