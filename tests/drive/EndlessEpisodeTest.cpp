@@ -26,14 +26,12 @@ constexpr auto Count = R"({"command": "SetVariable", "variable": "Courage", "set
 const EndlessShape Shapes[]{
     {"HugeCount", R"({"command": "LoopRange", "endValue": 2000000000, "counter": {"variable": "Rounds"}}, %1,
         {"command": "End"})"},
-    // The pack refuses a literal step of 0, so the step comes from a variable here.
-    {"StepOfNone", R"({"command": "LoopRange", "endValue": 10, "step": {"variable": "Step"},
-        "counter": {"variable": "Rounds"}}, %1,
-        {"command": "End"})"},
+    {"StepOfNone", R"({"command": "LoopRange", "endValue": 10, "step": {"variable": "NoStep"},
+        "counter": {"variable": "Rounds"}}, %1, {"command": "End"})"},
     {"EndFromAVariable",
      R"({"command": "LoopRange", "endValue": {"variable": "Limit"}, "counter": {"variable": "Rounds"}},
         %1, {"command": "End"})"},
-    {"CountingAway", R"({"command": "For", "startingValue": 10, "endValue": 0, "step": -1,
+    {"CountingAway", R"({"command": "For", "startingValue": 10, "endValue": 0, "step": {"variable": "Backwards"},
         "counter": {"variable": "Rounds"}}, %1, {"command": "End"})"},
     {"Nested", R"({"command": "LoopRange", "endValue": 100000, "counter": {"variable": "Rounds"}},
         {"command": "LoopRange", "endValue": 100000, "counter": {"variable": "Inner"}}, %1,
@@ -58,8 +56,8 @@ QByteArray EndlessEpisodeText(const EndlessShape& shape) {
     return QString(R"({
     "variables": [{"key": "Courage", "type": "Integer", "value": 0}, {"key": "Rounds", "type": "Integer", "value": 0},
         {"key": "Inner", "type": "Integer", "value": 0}, {"key": "Limit", "type": "Integer", "value": 2000000000},
-        {"key": "Step", "type": "Integer", "value": 0},
-        {"key": "Where", "type": "String", "value": "Again"}],
+        {"key": "Where", "type": "String", "value": "Again"}, {"key": "NoStep", "type": "Integer", "value": 0},
+        {"key": "Backwards", "type": "Integer", "value": -1}],
     "blocks": [
         {"id": 1, "name": "Start", "handler": {"type": "GameStarted"}, "commands": [
             {"id": 2, "command": "StartOrLoad", "targetBlock": "Stats"}]},

@@ -10,7 +10,10 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -20,6 +23,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct Replacing : testing::Test {
     QString Target() const { return scratch.filePath("packed"); }
@@ -74,6 +78,39 @@ TEST_F(Replacing, AFolderThatDoesNotTakeThePlaceLeavesTheOldOneAsItWas) {
     }
     EXPECT_THAT(QDir(Target() + "/primary").entryList(QDir::Files), ElementsAre("old.json"));
     EXPECT_THAT(Listing(), ElementsAre("packed"));
+}
+
+/// The id of a process that was killed, and has been reaped or waits for it.
+pid_t KilledProcess(bool isReaped) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+    }
+    ::kill(child, SIGKILL);
+    siginfo_t info{};
+    ::waitid(P_PID, child, &info, WEXITED | (isReaped ? 0 : WNOWAIT));
+    return child;
+}
+
+TEST_F(Replacing, WhatKilledPacksLeftBesideTheTargetIsDeletedByTheNextAndWhatRunningOnesFillIsNot) {
+    const pid_t ended = KilledProcess(true);
+    const pid_t unreaped = KilledProcess(false);
+    const QString running = Engine::Format(".packed-{0}-Zz0001", ::getpid());
+    for (const QString& leftover :
+         {Engine::Format(".packed-{0}-aB3dE9", ended), Engine::Format(".packed-{0}-cD4eF0", unreaped), running}) {
+        files.Write(scratch.filePath(leftover + "/primary/half.json"), "{");
+    }
+    files.Write(scratch.filePath(".other-1-aB3dE9/kept.json"), "{}");
+    // Cut short between the renames of a file system that cannot exchange them: the old folder goes back.
+    files.Write(scratch.filePath(Engine::Format(".packed-{0}-Qq7777.old/primary/old.json", ended)), "{}");
+    {
+        FreshFolder fresh(Target(), {"primary"});
+        EXPECT_THAT(Listing(),
+                    UnorderedElementsAre(QFileInfo(fresh.Path()).fileName(), ".other-1-aB3dE9", running, "packed"));
+        EXPECT_EQ(files.Read(Target() + "/primary/old.json"), "{}");
+    }
+    EXPECT_THAT(Listing(), UnorderedElementsAre(".other-1-aB3dE9", running, "packed"));
+    ::waitpid(unreaped, nullptr, 0);
 }
 
 TEST_F(Replacing, AFolderThatHoldsWhatAPackDoesNotWriteIsRefusedAndLeftAlone) {

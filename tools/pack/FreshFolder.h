@@ -6,8 +6,10 @@
 namespace Pack {
 
 /// A folder that is filled beside the one it is to replace and then takes its place in one step, so that a game or a
-/// web server reading the old one meanwhile sees all of it until then, and all of the new one after. Unless it has
-/// taken the place, it is deleted with this object: a pack that fails leaves what was there as it was.
+/// web server reading the old one meanwhile sees all of it until then, and all of the new one after. (On a file system
+/// that cannot exchange two names, there is a moment between the two with no folder at all.) Unless it has taken the
+/// place, it is deleted with this object: a pack that fails leaves what was there as it was, and what a pack that was
+/// killed left beside the target is deleted by the next.
 class FreshFolder {
 public:
     /// Refuses a `target` that holds anything but `ownEntries`, the names that a pack writes there, since the rest
@@ -22,6 +24,8 @@ public:
     void Replace();
 
 private:
+    /// As given, for messages, and where it really is.
+    QString _named;
     QString _target;
     QTemporaryDir _fresh;
 };

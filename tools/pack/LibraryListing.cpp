@@ -56,9 +56,14 @@ QStringList StoriesLeftOut(const QString& source, const QString& appVersion) {
         }
     }
     for (const Engine::Json& cover : covers.is_array() ? covers : Engine::Json::array()) {
-        if (const QString picture = Engine::TextOf(cover, "storyCover"); !HasPicture(root, picture)) {
-            notes.append(Engine::Format("{0}: \"{1}\": there is no picture {2}: draw {3}.svg", coversFile,
-                                        Engine::TextOf(cover, "storyID"), root.filePath(picture), picture));
+        const QString code = Engine::TextOf(cover, "storyID");
+        if (const QString picture = Engine::TextOf(cover, "storyCover"); picture.isEmpty()) {
+            notes.append(Engine::Format("{0}: \"{1}\": it names no storyCover: add \"storyCover\": "
+                                        "\"art/covers/{1}\" and draw art/covers/{1}.svg",
+                                        coversFile, code));
+        } else if (!HasPicture(root, picture)) {
+            notes.append(Engine::Format("{0}: \"{1}\": there is no picture {2}: draw {3}.svg", coversFile, code,
+                                        root.filePath(picture), picture));
         }
     }
     return notes;

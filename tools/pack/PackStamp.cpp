@@ -2,6 +2,7 @@
 
 #include "engine/files/FileSystem.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +11,28 @@ namespace Pack {
 
 void WriteStamp(const QString& packed, const QString& source) {
     Engine::FileSystem().Write(QDir(packed).filePath(StampName), QDir(source).absolutePath().toUtf8() + '\n');
+}
+
+QByteArray SourceDigest(const QString& source) {
+    const QDir root(source);
+    QStringList entries;
+    // Hidden files, such as an editor's swap files, change while it runs and are never packed.
+    for (QDirIterator each(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                           QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+         each.hasNext();) {
+        entries.append(root.relativeFilePath(each.next()));
+    }
+    entries.sort();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const QString& entry : entries) {
+        const QFileInfo info(root.filePath(entry));
+        digest.addData(entry.toUtf8() + (info.isSymLink() ? " -> " + info.symLinkTarget().toUtf8() : "") + '\0');
+        if (QFile file(info.filePath()); info.isFile() && file.open(QIODevice::ReadOnly)) {
+            digest.addData(&file);
+            digest.addData(QByteArray::number(file.size()) + '\0');
+        }
+    }
+    return digest.result();
 }
 
 std::optional<QString> ChangedSource(const QString& packed) {

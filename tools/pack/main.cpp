@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
             config.Override(Engine::ReadJsonFile(parser.value("config")), parser.value("config"));
         }
         Output output(source, arguments[1], parser.value("shipped"));
+        const QByteArray read = Pack::SourceDigest(source);
 
         if (const QStringList problems = CheckContent(source, config); !problems.isEmpty()) {
             throw Engine::Error(problems.join('\n'));
@@ -121,6 +122,13 @@ int main(int argc, char** argv) {
         Pack::Packer(source, build.ContentDelivery, build.BuildTarget()).WriteTo(output.packed);
         if (output.shipped) {
             Pack::WriteShippedContent(source, *output.shipped);
+        }
+        // The checks and the packing each read the files, so what was packed is what was checked only if nothing
+        // changed in between; the stamp, older than the edit, then tells the drive that the content is newer.
+        if (Pack::SourceDigest(source) != read) {
+            throw Engine::Error("{0}: it changed while it was packed, and what was packed was not all checked: pack "
+                                "again once the edits are saved",
+                                source);
         }
         // The buckets first: a menu that lists a new story then finds its files.
         output.packed.Replace();

@@ -1,5 +1,6 @@
 #include "story/conditions/VariableConditions.h"
 
+#include "engine/core/Text.h"
 #include "story/engine/Block.h"
 
 namespace Narrex {
@@ -65,10 +66,12 @@ void LoopRange::Describe(Fields& fields) {
 
 void LoopRange::Check(StoryReader& reader) {
     Condition::Check(reader);
-    // A step taken from a variable may change inside the loop; the executor bounds what it leaves going.
-    if (!_step.reference && _step.literal == 0) {
-        reader.Problem("step: a step of 0 never reaches endValue, so the loop would go round for ever: count by 1 or "
-                       "more");
+    // A step taken from a variable may change inside the loop; the executor bounds what it leaves going. The loop
+    // chooses its direction by its ends, so a step below 1 counts away from endValue, or not at all.
+    if (!_step.reference && _step.literal < 1) {
+        reader.Problem(Engine::Format("step: a step of {0} never reaches endValue, so the loop would go round for "
+                                      "ever: count by 1 or more",
+                                      _step.literal));
     }
 }
 

@@ -137,6 +137,9 @@ TEST_F(Format, OnlyALoopThatCanGoRoundForEverWithoutWaitingIsRefused) {
         {R"(LoopRange {"endValue": 3, "step": 0} | add 1 | end)",
          "M, command 1001: step: a step of 0 never reaches endValue, so the loop would go round for ever: count by 1 "
          "or more"},
+        {R"(LoopRange {"startingValue": 5, "endValue": 3, "step": -1} | say Plain words. | end)",
+         "M, command 1001: step: a step of -1 never reaches endValue, so the loop would go round for ever: count by 1 "
+         "or more"},
         {"while N<3 | add 1 | end", ""},
         {"while N>-1 | add 1 | end", ""},
         {"label L | add 1 | if N>5 | stop | end | jump L", ""},
