@@ -2,6 +2,7 @@
 
 #include "data/database/Retry.h"
 #include "data/database/WriteQueue.h"
+#include "data/records/DataKeys.h"
 #include "data/storage/LocalFileHelper.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
@@ -91,10 +92,13 @@ void NormalizeTimes(Engine::Json& json) {
     }
 }
 
-Task<std::optional<bool>> WriteSecureFile(QString relativePath, QString json) {
+/// The player's record never lands ahead of a record saved before it that the disk refused: a purchase is saved
+/// before it is paid for, so a full disk that takes the small player's record and not the large purchase would else
+/// leave the coins taken and nothing bought.
+Task<std::optional<bool>> WriteSecureFile(QString relativePath, QString json, LocalFileHelper::Order order) {
     Engine::Json document = Engine::ParseJson(json);
     NormalizeTimes(document);
-    co_return co_await LocalFileHelper::SaveToSecureJsonAsync(relativePath, document);
+    co_return co_await LocalFileHelper::SaveToSecureJsonAsync(relativePath, document, order);
 }
 
 /// Whether the entry is named by a number from `startKey` on, with or without ".json".
@@ -293,7 +297,10 @@ Task<std::shared_ptr<SaveData>> LocalDatabaseService::Load(QString path, RecordF
 }
 
 Engine::Future<bool> LocalDatabaseService::Store(const QString& path, const QString& json) const {
-    return Queue().Write(GetFilePath(path), [file = GetFilePath(path), json] { return WriteSecureFile(file, json); });
+    const auto order =
+        path == DataKeys::Player() ? LocalFileHelper::Order::AfterEarlierSaves : LocalFileHelper::Order::Any;
+    return Queue().Write(GetFilePath(path),
+                         [file = GetFilePath(path), json, order] { return WriteSecureFile(file, json, order); });
 }
 
 } // namespace Data

@@ -37,12 +37,20 @@ public:
 
     template <class T>
     static Engine::Future<bool> SaveToJsonAsync(const QString& relativePath, const T& data) {
-        return Save(relativePath, Kind::Plain, Engine::ToJson(data));
+        return Save(relativePath, Kind::Plain, Engine::ToJson(data), Order::Any);
     }
 
+    /// Whether a save may reach the disk ahead of the saves of other files made before it.
+    enum class Order {
+        Any,
+        /// Not ahead of one that the device refused: it then stays owed behind it, and lands after it.
+        AfterEarlierSaves,
+    };
+
     template <class T>
-    static Engine::Future<bool> SaveToSecureJsonAsync(const QString& relativePath, const T& data) {
-        return Save(relativePath, Kind::Secure, Engine::ToJson(data));
+    static Engine::Future<bool> SaveToSecureJsonAsync(const QString& relativePath, const T& data,
+                                                      Order order = Order::Any) {
+        return Save(relativePath, Kind::Secure, Engine::ToJson(data), order);
     }
 
     /// Hands the file's document, if there is one, to `read`, whose error counts as the load's. False when the device
@@ -82,7 +90,7 @@ private:
         co_return value;
     }
 
-    static Engine::Future<bool> Save(const QString& relativePath, Kind kind, const Engine::Json& document);
+    static Engine::Future<bool> Save(const QString& relativePath, Kind kind, const Engine::Json& document, Order order);
 };
 
 } // namespace Data
