@@ -364,6 +364,28 @@ TEST_F(LocalFilesTest, ThePlayersRecordNeverLandsOnTheDiskAheadOfAnEarlierRecord
     }
 }
 
+TEST_F(LocalFilesTest, ALinkCopiesTheGuestsRecordsAsLastSavedEvenWhenTheDiskRefusedThem) {
+    LocalDatabaseService guest{"guest"};
+    ASSERT_TRUE(Await(guest.SetData("StoryData/AB", R"({"purchasedForks":[]})", 3)));
+    ASSERT_TRUE(Await(guest.SetData("StoryData/CD", R"({"purchasedForks":[7]})", 3)));
+    ASSERT_TRUE(Await(database.SetData("StoryData/CD", R"({"purchasedForks":[8]})", 3)));
+    Engine::FileSystem::Current() = std::make_shared<FullFileSystem>();
+    EXPECT_FALSE(Await(guest.SetData("StoryData/AB", R"({"purchasedForks":[1048]})", 3)));
+    EXPECT_FALSE(Await(guest.SetData("PlayerData", R"({"coins":5})", 3)));
+    EXPECT_FALSE(Await(database.SetData("StoryData/EF", R"({"purchasedForks":[9]})", 3)));
+    EXPECT_FALSE(Await(guest.SetData("StoryData/EF", R"({"purchasedForks":[10]})", 3)));
+
+    Engine::FileSystem::Current() = std::make_shared<Engine::FileSystem>();
+    Await(database.CopyMissingFrom("guest"));
+    driver.Advance(OwedFiles::SecondsBetweenRetries + 1);
+    EXPECT_EQ(OnDisk("users/ann/PlayerData.json").value("coins", 0), 5);
+    EXPECT_EQ(OnDisk("users/ann/StoryData/AB.json").value("purchasedForks", Json()), Json::array({1048}));
+    EXPECT_EQ(OnDisk("users/ann/StoryData/CD.json").value("purchasedForks", Json()), Json::array({8}))
+        << "its own is kept";
+    EXPECT_EQ(OnDisk("users/ann/StoryData/EF.json").value("purchasedForks", Json()), Json::array({9}))
+        << "as is one the disk still owes it";
+}
+
 // Saves, deletes and reads of a few files, with the disk filling and emptying at seeded moments: every read gives the
 // last value saved, and once the disk has room the files hold it, by the next try or at the end of the run.
 TEST_F(LocalFilesTest, WheneverTheDiskFillsAndEmptiesEachFileEndsWithItsLastValue) {

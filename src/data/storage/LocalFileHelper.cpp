@@ -343,6 +343,23 @@ bool LocalFileHelper::IsOwed(const QString& relativePath) {
     return Current().owed.Find(relativePath, isSecure).has_value();
 }
 
+std::map<QString, std::pair<QString, bool>> LocalFileHelper::OwedBelow(const QString& relativeFolder) {
+    std::map<QString, std::pair<QString, bool>> below;
+    for (const auto& [path, owed] : Current().owed.Below(relativeFolder)) {
+        below[path] = {owed.text, owed.isSecure};
+    }
+    return below;
+}
+
+Engine::Future<bool> LocalFileHelper::SaveText(const QString& relativePath, const QString& text, bool isSecure) {
+    try {
+        return Save(relativePath, isSecure ? Kind::Secure : Kind::Plain, Engine::ParseJson(text), Order::Any);
+    } catch (const Engine::Error& error) {
+        Log::Error("Failed to save file: {0}", error.what());
+        return Engine::Ready(false);
+    }
+}
+
 Engine::Future<> LocalFileHelper::WriteOwed() {
     return WriteDue(true);
 }

@@ -65,6 +65,11 @@ public:
 
     /// Whether the file has a save that has not reached the disk yet.
     static bool IsOwed(const QString& relativePath);
+    /// The files below the folder that have a save which has not reached the disk yet, each with the text it is to
+    /// hold and whether it is secure.
+    static std::map<QString, std::pair<QString, bool>> OwedBelow(const QString& relativeFolder);
+    /// Saves a text that OwedBelow gave.
+    static Engine::Future<bool> SaveText(const QString& relativePath, const QString& text, bool isSecure);
     /// Writes at once all that the files owe the disk, for the way out. Done when the writes have ended.
     static Engine::Future<> WriteOwed();
     /// For a delete or a move that does not pass through here: drops what is owed for the files it is about to replace.

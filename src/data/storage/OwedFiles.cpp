@@ -122,6 +122,23 @@ std::optional<QString> OwedFiles::Find(const QString& relativePath, bool& isSecu
     return save->text;
 }
 
+std::map<QString, OwedFiles::Text> OwedFiles::Below(const QString& relativeFolder) const {
+    const QString prefix = relativeFolder.endsWith('/') ? relativeFolder : relativeFolder + '/';
+    std::map<QString, Text> below;
+    for (const auto& [path, save] : _onTheirWay) {
+        if (path.startsWith(prefix)) {
+            below[path] = {save.text, save.isSecure};
+        }
+    }
+    // What is owed is newer than what is on its way.
+    for (const auto& [path, owed] : _owed) {
+        if (path.startsWith(prefix)) {
+            below[path] = {owed.save.text, owed.save.isSecure};
+        }
+    }
+    return below;
+}
+
 bool OwedFiles::HasRefused() const {
     return std::ranges::any_of(_owed, [](const auto& owed) { return owed.second.refused; });
 }

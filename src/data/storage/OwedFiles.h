@@ -55,6 +55,12 @@ public:
 
     /// The text the file is to hold while it is owed or on its way; `isSecure` says how it was saved.
     std::optional<QString> Find(const QString& relativePath, bool& isSecure) const;
+    struct Text {
+        QString text;
+        bool isSecure = false;
+    };
+    /// What the files below the folder are to hold while they are owed or on their way, by relative path.
+    std::map<QString, Text> Below(const QString& relativeFolder) const;
     bool IsEmpty() const { return _owed.empty(); }
     /// Whether a save that the device refused still waits for its next try.
     bool HasRefused() const;
