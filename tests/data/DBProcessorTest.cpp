@@ -109,6 +109,20 @@ TEST_F(DBProcessorTest, NeitherARetryNorALoadBringsADeletedEpisodeBack) {
     EXPECT_EQ(OnServer("ann/" + key, "coins"), nullptr);
 }
 
+TEST_F(DBProcessorTest, ARecordThatTheServerDidNotTakeIsNotSentAgainOnceItIsDeleted) {
+    const QString key = "EpisodeData/AB/0/1/0";
+    const QString kept = "EpisodeData/AB/0/0/0";
+    server.failingWrites = 100;
+    EXPECT_FALSE(Await(DBProcessor::SetData(key, Record(3, Noon))));
+    EXPECT_FALSE(Await(DBProcessor::SetData(kept, Record(4, Noon))));
+    server.failingWrites = 0;
+    Await(DBProcessor::DeleteData("AB/0/", 1, true));
+    driver.Advance(2 * OwedFiles::SecondsBetweenRetries);
+    EXPECT_EQ(OnServer("ann/" + key, "coins"), nullptr);
+    EXPECT_FALSE(DBProcessor::IsSending(key));
+    EXPECT_EQ(OnServer("ann/" + kept, "coins"), 4) << "a season before the deleted ones is still sent";
+}
+
 TEST_F(DBProcessorTest, AnOvertakenRetryIsNotSentAndReportsTheNewerWrite) {
     server.failingWrites = 1;
     const auto older = DBProcessor::SetData("key", Record(1, Noon));

@@ -76,6 +76,21 @@ private:
     }
 };
 
+/// Nearly full: refuses a file larger than `room` bytes, from any thread.
+class NearlyFullFileSystem : public Engine::FileSystem {
+public:
+    std::atomic<qsizetype> room = std::numeric_limits<qsizetype>::max();
+
+private:
+    qint64 Append(int file, QByteArrayView bytes) override {
+        if (bytes.size() > room) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileSystem::Append(file, bytes);
+    }
+};
+
 class LocalFilesTest : public EngineTest {
 protected:
     std::shared_ptr<PlayerData> ReadPlayer(LocalDatabaseService& from) {
@@ -296,6 +311,79 @@ TEST_F(LocalFilesTest, ASaveThatTheDeviceRefusedIsWrittenAgainInItsOrderUntilItL
         EXPECT_EQ(counting->renamed["PlayerData.json"], 1) << "once it has landed, it is owed no more";
         EXPECT_EQ(lines.Errors().filter("Failed to save file").size(), 2);
     }
+}
+
+// A purchase is saved before it is paid for. A nearly full disk refuses the large record of the purchase and would take
+// the small player's record: a kill at any moment must never find the coins taken on the disk and nothing bought.
+TEST_F(LocalFilesTest, ThePlayersRecordNeverLandsOnTheDiskAheadOfAnEarlierRecordThatTheDiskRefused) {
+    const struct {
+        const char* how;
+        bool freed;
+        bool quits;
+    } cases[] = {
+        {"freed, by the next try", true, false}, {"freed, at quit", true, true}, {"still full at quit", false, true}};
+    const QString purchase = Engine::Format(R"({{"purchasedForks":[1048],"log":"{0}"}})", QString(4000, 'x'));
+    for (const auto& [how, freed, quits] : cases) {
+        SCOPED_TRACE(how);
+        LocalDatabaseService ann{"ann"};
+        const auto disk = std::make_shared<NearlyFullFileSystem>();
+        Engine::FileSystem::Current() = disk;
+        ASSERT_TRUE(Await(ann.SetData("PlayerData", R"({"coins":150})", 3)));
+        ASSERT_TRUE(Await(ann.SetData("StoryData/AB", R"({"purchasedForks":[]})", 3)));
+        disk->room = 2000;
+        const auto killedNow = [&] {
+            const Json forks = OnDisk("users/ann/StoryData/AB.json").at("purchasedForks");
+            return forks.empty() ? OnDisk("users/ann/PlayerData.json").at("coins") == 150
+                                 : forks == Json::array({1048});
+        };
+        owner.Start(ann.SetData("StoryData/AB", purchase, 3));
+        owner.Start(ann.SetData("PlayerData", R"({"coins":0})", 3));
+        // Its tries, and the saves of other files, which are tries of the refused record too.
+        for (int frame = 0; frame < 4 * OwedFiles::SecondsBetweenRetries * 60; ++frame) {
+            if (frame % 100 == 0) {
+                LocalFileHelper::SaveToJsonAsync("other.json", frame);
+            }
+            driver.Step();
+            ASSERT_TRUE(killedNow()) << "frame " << frame;
+        }
+        EXPECT_EQ(ReadPlayer(ann)->coins, 0) << "the game goes on with what the player saw";
+
+        if (freed) {
+            disk->room = std::numeric_limits<qsizetype>::max();
+        }
+        if (quits) {
+            Restart();
+        } else {
+            driver.Advance(OwedFiles::SecondsBetweenRetries + 1);
+        }
+        EXPECT_TRUE(killedNow());
+        EXPECT_EQ(OnDisk("users/ann/PlayerData.json").at("coins"), freed ? 0 : 150);
+        EXPECT_EQ(OnDisk("users/ann/StoryData/AB.json").at("purchasedForks"),
+                  freed ? Json::array({1048}) : Json::array());
+        Restart();
+    }
+}
+
+TEST_F(LocalFilesTest, ALinkCopiesTheGuestsRecordsAsLastSavedEvenWhenTheDiskRefusedThem) {
+    LocalDatabaseService guest{"guest"};
+    ASSERT_TRUE(Await(guest.SetData("StoryData/AB", R"({"purchasedForks":[]})", 3)));
+    ASSERT_TRUE(Await(guest.SetData("StoryData/CD", R"({"purchasedForks":[7]})", 3)));
+    ASSERT_TRUE(Await(database.SetData("StoryData/CD", R"({"purchasedForks":[8]})", 3)));
+    Engine::FileSystem::Current() = std::make_shared<FullFileSystem>();
+    EXPECT_FALSE(Await(guest.SetData("StoryData/AB", R"({"purchasedForks":[1048]})", 3)));
+    EXPECT_FALSE(Await(guest.SetData("PlayerData", R"({"coins":5})", 3)));
+    EXPECT_FALSE(Await(database.SetData("StoryData/EF", R"({"purchasedForks":[9]})", 3)));
+    EXPECT_FALSE(Await(guest.SetData("StoryData/EF", R"({"purchasedForks":[10]})", 3)));
+
+    Engine::FileSystem::Current() = std::make_shared<Engine::FileSystem>();
+    Await(database.CopyMissingFrom("guest"));
+    driver.Advance(OwedFiles::SecondsBetweenRetries + 1);
+    EXPECT_EQ(OnDisk("users/ann/PlayerData.json").value("coins", 0), 5);
+    EXPECT_EQ(OnDisk("users/ann/StoryData/AB.json").value("purchasedForks", Json()), Json::array({1048}));
+    EXPECT_EQ(OnDisk("users/ann/StoryData/CD.json").value("purchasedForks", Json()), Json::array({8}))
+        << "its own is kept";
+    EXPECT_EQ(OnDisk("users/ann/StoryData/EF.json").value("purchasedForks", Json()), Json::array({9}))
+        << "as is one the disk still owes it";
 }
 
 // Saves, deletes and reads of a few files, with the disk filling and emptying at seeded moments: every read gives the

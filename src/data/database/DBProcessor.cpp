@@ -151,10 +151,21 @@ Task<T> Read(Task<T> (Reconciler::*read)(QString, RecordFactory) const, QString 
     co_return co_await (copies.*read)(path, createDefaultData);
 }
 
-/// A delete waits for the writes below it, whose retries would else bring their records back.
-Task<> AfterWritesBelow(QString prefix, Task<> erase) {
+/// Whether a delete of the entries below `prefix` that are numbered from `startKey` on takes the record.
+bool IsDeletedBy(const QString& prefix, int startKey, const QString& path) {
+    bool isNumber = false;
+    const int key = path.startsWith(prefix) ? path.mid(prefix.size()).section('/', 0, 0).toInt(&isNumber) : 0;
+    return isNumber && key >= startKey;
+}
+
+/// A delete waits for the writes below it, whose retries would else bring their records back; and what of them the
+/// server is still owed is owed no more.
+Task<> AfterWritesBelow(QString prefix, int startKey, Task<> erase) {
     const auto isBelow = [&](const QString& pending) { return pending.startsWith(prefix) && !pending.endsWith('/'); };
     co_await Engine::WaitUntil([&] { return std::ranges::none_of(Current().pendingWrites, isBelow); });
+    std::erase_if(Current().owedToServer, [&](const auto& owed) {
+        return owed.second.userID == Current().userID && IsDeletedBy(prefix, startKey, owed.second.path);
+    });
     co_await erase;
 }
 
@@ -509,7 +520,7 @@ Future<> DBProcessor::DeleteData(const QString& path, int startKey, bool isSeaso
     StartOnLocalCopy(&IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
     const QString prefix = "EpisodeData/" + path;
     auto erase = Call(Current().server, &IDatabaseService::DeleteData, path, startKey, isSeasonLevel);
-    return Start(AsPending(prefix, AfterWritesBelow(prefix, std::move(erase))));
+    return Start(AsPending(prefix, AfterWritesBelow(prefix, startKey, std::move(erase))));
 }
 
 void DBProcessor::RefuseWrites(Engine::Owner& owner, Records which) {

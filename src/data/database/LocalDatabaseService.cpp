@@ -2,6 +2,7 @@
 
 #include "data/database/Retry.h"
 #include "data/database/WriteQueue.h"
+#include "data/records/DataKeys.h"
 #include "data/storage/LocalFileHelper.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
@@ -91,10 +92,13 @@ void NormalizeTimes(Engine::Json& json) {
     }
 }
 
-Task<std::optional<bool>> WriteSecureFile(QString relativePath, QString json) {
+/// The player's record never lands ahead of a record saved before it that the disk refused: a purchase is saved
+/// before it is paid for, so a full disk that takes the small player's record and not the large purchase would else
+/// leave the coins taken and nothing bought.
+Task<std::optional<bool>> WriteSecureFile(QString relativePath, QString json, LocalFileHelper::Order order) {
     Engine::Json document = Engine::ParseJson(json);
     NormalizeTimes(document);
-    co_return co_await LocalFileHelper::SaveToSecureJsonAsync(relativePath, document);
+    co_return co_await LocalFileHelper::SaveToSecureJsonAsync(relativePath, document, order);
 }
 
 /// Whether the entry is named by a number from `startKey` on, with or without ".json".
@@ -129,17 +133,35 @@ QString LocalDatabaseService::GetFilePath(const QString& path) const {
     return FolderOf(_userID) + '/' + path + ".json";
 }
 
-Engine::Future<> LocalDatabaseService::CopyMissingFrom(const QString& otherUserID) const {
-    const QString from = LocalFileHelper::GetFullPath(FolderOf(otherUserID));
-    const QString to = LocalFileHelper::GetFullPath(FolderOf(_userID));
-    return Engine::OnWorker([from, to, files = FileSystem::Current()] {
+Task<> LocalDatabaseService::CopyMissingFrom(QString otherUserID) const {
+    const QString fromFolder = FolderOf(otherUserID);
+    const QString toFolder = FolderOf(_userID);
+    // What the disk is still owed is the newest text of a record, and a record that it owes this user is one it has.
+    const auto owedThere = LocalFileHelper::OwedBelow(fromFolder);
+    QStringList skipped;
+    for (const auto& [path, owed] : LocalFileHelper::OwedBelow(toFolder)) {
+        skipped.append(path.mid(toFolder.size() + 1));
+    }
+    for (const auto& [path, owed] : owedThere) {
+        skipped.append(path.mid(fromFolder.size() + 1));
+    }
+    const QString from = LocalFileHelper::GetFullPath(fromFolder);
+    const QString to = LocalFileHelper::GetFullPath(toFolder);
+    co_await Engine::OnWorker([from, to, skipped, files = FileSystem::Current()] {
         for (QDirIterator records(from, {"*.json"}, QDir::Files, QDirIterator::Subdirectories); records.hasNext();) {
             const QString record = records.next();
-            if (const QString copy = to + '/' + QDir(from).relativeFilePath(record); !QFileInfo::exists(copy)) {
+            const QString relative = QDir(from).relativeFilePath(record);
+            if (const QString copy = to + '/' + relative; !skipped.contains(relative) && !QFileInfo::exists(copy)) {
                 files->Write(copy, files->Read(record).value());
             }
         }
     });
+    for (const auto& [path, owed] : owedThere) {
+        const QString copy = toFolder + path.mid(fromFolder.size());
+        if (!co_await Exists(copy)) {
+            LocalFileHelper::SaveText(copy, owed.first, owed.second);
+        }
+    }
 }
 
 Task<bool> LocalDatabaseService::SignIn() {
@@ -293,7 +315,10 @@ Task<std::shared_ptr<SaveData>> LocalDatabaseService::Load(QString path, RecordF
 }
 
 Engine::Future<bool> LocalDatabaseService::Store(const QString& path, const QString& json) const {
-    return Queue().Write(GetFilePath(path), [file = GetFilePath(path), json] { return WriteSecureFile(file, json); });
+    const auto order =
+        path == DataKeys::Player() ? LocalFileHelper::Order::AfterEarlierSaves : LocalFileHelper::Order::Any;
+    return Queue().Write(GetFilePath(path),
+                         [file = GetFilePath(path), json, order] { return WriteSecureFile(file, json, order); });
 }
 
 } // namespace Data

@@ -13,8 +13,10 @@ public:
 
     /// Relative to the data folder. Raises an error when the user id cannot be a folder's name.
     QString GetFilePath(const QString& path) const;
-    /// Copies the other user's records under the keys where this one has none. Fails when a file cannot be copied.
-    Engine::Future<> CopyMissingFrom(const QString& otherUserID) const;
+    /// Copies the other user's records under the keys where this one has none, each as it was last saved, also when the
+    /// disk has not taken that save yet. Fails when a file on the disk cannot be copied; a copy of one that the disk
+    /// is still owed is owed in turn.
+    Engine::Task<> CopyMissingFrom(QString otherUserID) const;
 
     Engine::Task<bool> SignIn() override;
     Engine::Task<bool> MigrateData() override { co_return false; }

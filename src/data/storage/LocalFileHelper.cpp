@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 
+#include <mutex>
+
 namespace Data {
 namespace {
 
@@ -21,6 +23,63 @@ using Kind = LocalFileHelper::Kind;
 using Legacy = LocalFileHelper::Legacy;
 namespace Log = Engine::Log;
 
+/// One save as the worker writes it.
+struct Job {
+    QString relativePath;
+    QString path;
+    QByteArray content;
+    std::uint64_t number = 0;
+    bool waitsForEarlier = false;
+};
+
+/// How the write of one save went. An error that is not the device's is not tried again.
+struct Written {
+    QString error;
+    bool byDevice = false;
+};
+
+/// The files whose last write the device refused, with the place of that save and the error: the disk lacks their
+/// latest text. The worker keeps it as it writes, in the order of the saves, so a save that may not land ahead of them
+/// sees the outcome of every earlier write.
+class Refusals {
+public:
+    Written Write(Engine::FileSystem& files, const Job& job) {
+        const std::scoped_lock lock(_mutex);
+        if (job.waitsForEarlier) {
+            for (const auto& [relativePath, refusal] : _byPath) {
+                if (relativePath != job.relativePath && refusal.number < job.number) {
+                    return {.error = Engine::Format("{0} waits for {1}, which was refused: {2}", job.relativePath,
+                                                    relativePath, refusal.error),
+                            .byDevice = true};
+                }
+            }
+        }
+        try {
+            files.Write(job.path, job.content);
+            _byPath.erase(job.relativePath);
+            return {};
+        } catch (const Engine::Error& error) {
+            _byPath[job.relativePath] = {job.number, error.what()};
+            return {.error = error.what(), .byDevice = true};
+        }
+    }
+
+    /// A delete or a move has taken the place of what these files lacked.
+    void Forget(const std::function<bool(const QString&)>& affects) {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_byPath, [&](const auto& refusal) { return affects(refusal.first); });
+    }
+
+private:
+    struct Refusal {
+        std::uint64_t number = 0;
+        QString error;
+    };
+
+    std::mutex _mutex;
+    std::map<QString, Refusal> _byPath;
+};
+
 struct State {
     ~State() { WriteAllAtOnce(); }
     void WriteAllAtOnce();
@@ -29,6 +88,8 @@ struct State {
     Engine::Event<StorageFault> onSaveFailed;
     int deviceReadFailures = 0;
     OwedFiles owed;
+    /// Shared with the worker.
+    std::shared_ptr<Refusals> refusals = std::make_shared<Refusals>();
     /// The device that the last saves went to, for those that the end of the run finds still owed.
     std::shared_ptr<FileSystem> files;
     bool isWaking = false;
@@ -96,8 +157,12 @@ Task<std::optional<QString>> ReadText(QString relativePath, Kind kind, Legacy le
     co_return kind == Kind::Secure ? SecureFile::Open(text, Keys()) : text;
 }
 
-QByteArray ContentOf(const OwedFiles::Save& save) {
-    return (save.isSecure ? SecureFile::Seal(save.text, Keys()) : save.text).toUtf8();
+Job JobOf(const OwedFiles::Save& save) {
+    return {.relativePath = save.relativePath,
+            .path = LocalFileHelper::GetFullPath(save.relativePath),
+            .content = (save.isSecure ? SecureFile::Seal(save.text, Keys()) : save.text).toUtf8(),
+            .number = save.number,
+            .waitsForEarlier = save.waitsForEarlier};
 }
 
 Engine::Future<> WriteDue(bool all);
@@ -117,12 +182,6 @@ void WakeWhenDue() {
         state.owner.Start(WriteWhenDue());
     }
 }
-
-/// How the write of one save went. An error that is not the device's is not tried again.
-struct Written {
-    QString error;
-    bool byDevice = false;
-};
 
 void Tell(const OwedFiles::Save& save, const Written& written) {
     if (!save.waiters.empty()) {
@@ -149,24 +208,20 @@ Task<> Write(std::vector<OwedFiles::Save> saves) {
         }
     });
     std::vector<Written> outcomes(saves.size());
-    std::vector<std::pair<QString, QByteArray>> contents(saves.size());
+    std::vector<Job> jobs(saves.size());
     for (std::size_t index = 0; index < saves.size(); ++index) {
         try {
-            contents[index] = {LocalFileHelper::GetFullPath(saves[index].relativePath), ContentOf(saves[index])};
+            jobs[index] = JobOf(saves[index]);
         } catch (const Engine::Error& error) {
             outcomes[index].error = error.what();
         }
     }
     state.files = FileSystem::Current();
-    outcomes = co_await Engine::OnWorker([before = outcomes, contents, files = state.files] {
+    outcomes = co_await Engine::OnWorker([before = outcomes, jobs, files = state.files, refusals = state.refusals] {
         std::vector<Written> outcomes = before;
-        for (std::size_t index = 0; index < contents.size(); ++index) {
-            try {
-                if (outcomes[index].error.isEmpty()) {
-                    files->Write(contents[index].first, contents[index].second);
-                }
-            } catch (const Engine::Error& error) {
-                outcomes[index] = {.error = error.what(), .byDevice = true};
+        for (std::size_t index = 0; index < jobs.size(); ++index) {
+            if (outcomes[index].error.isEmpty()) {
+                outcomes[index] = refusals->Write(*files, jobs[index]);
             }
         }
         return outcomes;
@@ -182,7 +237,8 @@ Task<> Write(std::vector<OwedFiles::Save> saves) {
             waiter.SetResult(landed);
         }
     }
-    WakeWhenDue();
+    // What waited for these to land may now be due.
+    WriteDue(false);
 }
 
 Engine::Future<> WriteDue(bool all) {
@@ -192,8 +248,15 @@ Engine::Future<> WriteDue(bool all) {
     return due.empty() ? Engine::Ready() : state.owner.Start(Write(std::move(due)));
 }
 
+/// After the writes posted so far, which may still refuse them.
+void ForgetRefusals(std::function<bool(const QString&)> affects) {
+    Engine::OnWorker([affects = std::move(affects), refusals = Current().refusals] { refusals->Forget(affects); });
+}
+
 Task<> Delete(QString relativePath) {
-    Current().owed.Forget([&](const QString& path) { return path == relativePath; });
+    const auto affects = [relativePath](const QString& path) { return path == relativePath; };
+    Current().owed.Forget(affects);
+    ForgetRefusals(affects);
     try {
         co_await Engine::OnWorker([path = LocalFileHelper::GetFullPath(relativePath), files = FileSystem::Current()] {
             if (QFileInfo(path).isFile()) {
@@ -210,12 +273,15 @@ void State::WriteAllAtOnce() {
         return;
     }
     for (OwedFiles::Save& save : owed.TakeDue(0, true)) {
-        bool landed = false;
+        Written written;
         try {
-            files->Write(LocalFileHelper::GetFullPath(save.relativePath), ContentOf(save));
-            landed = true;
+            written = refusals->Write(*files, JobOf(save));
         } catch (const Engine::Error& error) {
-            Log::Error("Failed to save file: {0}", error.what());
+            written.error = error.what();
+        }
+        const bool landed = written.error.isEmpty();
+        if (!landed) {
+            Log::Error("Failed to save file: {0}", written.error);
         }
         for (const auto& waiter : save.waiters) {
             waiter.SetResult(landed);
@@ -255,7 +321,8 @@ Task<std::optional<QString>> LocalFileHelper::LoadSecureRawAsync(QString relativ
     }
 }
 
-Engine::Future<bool> LocalFileHelper::Save(const QString& relativePath, Kind kind, const Engine::Json& document) {
+Engine::Future<bool> LocalFileHelper::Save(const QString& relativePath, Kind kind, const Engine::Json& document,
+                                           Order order) {
     try {
         GetFullPath(relativePath);
         if (kind == Kind::Secure) {
@@ -265,7 +332,8 @@ Engine::Future<bool> LocalFileHelper::Save(const QString& relativePath, Kind kin
         Log::Error("Failed to save file: {0}", error.what());
         return Engine::Ready(false);
     }
-    const auto saved = Current().owed.Add(relativePath, Engine::ToIndentedText(document), kind == Kind::Secure, Now());
+    const auto saved = Current().owed.Add(relativePath, Engine::ToIndentedText(document), kind == Kind::Secure, Now(),
+                                          order == Order::AfterEarlierSaves);
     WriteDue(false);
     return saved;
 }
@@ -275,12 +343,30 @@ bool LocalFileHelper::IsOwed(const QString& relativePath) {
     return Current().owed.Find(relativePath, isSecure).has_value();
 }
 
+std::map<QString, std::pair<QString, bool>> LocalFileHelper::OwedBelow(const QString& relativeFolder) {
+    std::map<QString, std::pair<QString, bool>> below;
+    for (const auto& [path, owed] : Current().owed.Below(relativeFolder)) {
+        below[path] = {owed.text, owed.isSecure};
+    }
+    return below;
+}
+
+Engine::Future<bool> LocalFileHelper::SaveText(const QString& relativePath, const QString& text, bool isSecure) {
+    try {
+        return Save(relativePath, isSecure ? Kind::Secure : Kind::Plain, Engine::ParseJson(text), Order::Any);
+    } catch (const Engine::Error& error) {
+        Log::Error("Failed to save file: {0}", error.what());
+        return Engine::Ready(false);
+    }
+}
+
 Engine::Future<> LocalFileHelper::WriteOwed() {
     return WriteDue(true);
 }
 
 void LocalFileHelper::Forget(const std::function<bool(const QString&)>& affects) {
     Current().owed.Forget(affects);
+    ForgetRefusals(affects);
 }
 
 Engine::Future<> LocalFileHelper::DeleteFileAsync(const QString& relativePath) {

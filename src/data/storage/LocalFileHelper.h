@@ -37,12 +37,20 @@ public:
 
     template <class T>
     static Engine::Future<bool> SaveToJsonAsync(const QString& relativePath, const T& data) {
-        return Save(relativePath, Kind::Plain, Engine::ToJson(data));
+        return Save(relativePath, Kind::Plain, Engine::ToJson(data), Order::Any);
     }
 
+    /// Whether a save may reach the disk ahead of the saves of other files made before it.
+    enum class Order {
+        Any,
+        /// Not ahead of one that the device refused: it then stays owed behind it, and lands after it.
+        AfterEarlierSaves,
+    };
+
     template <class T>
-    static Engine::Future<bool> SaveToSecureJsonAsync(const QString& relativePath, const T& data) {
-        return Save(relativePath, Kind::Secure, Engine::ToJson(data));
+    static Engine::Future<bool> SaveToSecureJsonAsync(const QString& relativePath, const T& data,
+                                                      Order order = Order::Any) {
+        return Save(relativePath, Kind::Secure, Engine::ToJson(data), order);
     }
 
     /// Hands the file's document, if there is one, to `read`, whose error counts as the load's. False when the device
@@ -57,6 +65,11 @@ public:
 
     /// Whether the file has a save that has not reached the disk yet.
     static bool IsOwed(const QString& relativePath);
+    /// The files below the folder that have a save which has not reached the disk yet, each with the text it is to
+    /// hold and whether it is secure.
+    static std::map<QString, std::pair<QString, bool>> OwedBelow(const QString& relativeFolder);
+    /// Saves a text that OwedBelow gave.
+    static Engine::Future<bool> SaveText(const QString& relativePath, const QString& text, bool isSecure);
     /// Writes at once all that the files owe the disk, for the way out. Done when the writes have ended.
     static Engine::Future<> WriteOwed();
     /// For a delete or a move that does not pass through here: drops what is owed for the files it is about to replace.
@@ -82,7 +95,7 @@ private:
         co_return value;
     }
 
-    static Engine::Future<bool> Save(const QString& relativePath, Kind kind, const Engine::Json& document);
+    static Engine::Future<bool> Save(const QString& relativePath, Kind kind, const Engine::Json& document, Order order);
 };
 
 } // namespace Data

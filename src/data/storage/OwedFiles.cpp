@@ -9,7 +9,11 @@ namespace {
 constexpr double Tolerance = 1e-4;
 
 OwedFiles::Save WithoutWaiters(const OwedFiles::Save& save) {
-    return {.relativePath = save.relativePath, .text = save.text, .isSecure = save.isSecure, .number = save.number};
+    return {.relativePath = save.relativePath,
+            .text = save.text,
+            .isSecure = save.isSecure,
+            .waitsForEarlier = save.waitsForEarlier,
+            .number = save.number};
 }
 
 } // namespace
@@ -22,7 +26,8 @@ OwedFiles::~OwedFiles() {
     }
 }
 
-Engine::Future<bool> OwedFiles::Add(const QString& relativePath, QString text, bool isSecure, double now) {
+Engine::Future<bool> OwedFiles::Add(const QString& relativePath, QString text, bool isSecure, double now,
+                                    bool waitsForEarlier) {
     const auto [place, isNew] = _owed.try_emplace(relativePath);
     Owed& owed = place->second;
     if (isNew) {
@@ -36,6 +41,7 @@ Engine::Future<bool> OwedFiles::Add(const QString& relativePath, QString text, b
     }
     owed.save.text = std::move(text);
     owed.save.isSecure = isSecure;
+    owed.save.waitsForEarlier = waitsForEarlier;
     const Engine::CompletionSource<bool> result;
     owed.save.waiters.push_back(result);
     // A save of any file is also the moment to try again what the device refused.
@@ -76,6 +82,15 @@ void OwedFiles::Ended(const Save& save, bool isOwedAgain, double now) {
         _owed[save.relativePath] = {
             .save = WithoutWaiters(save), .notBefore = now + SecondsBetweenRetries, .refused = true};
     }
+    if (isOwedAgain) {
+        return;
+    }
+    // A save that waited for this one to land goes right after it.
+    for (auto& [path, owed] : _owed) {
+        if (owed.refused && owed.save.waitsForEarlier && owed.save.number > save.number) {
+            owed.notBefore = std::min(owed.notBefore, NextWrite(path, now));
+        }
+    }
 }
 
 void OwedFiles::Forget(const std::function<bool(const QString&)>& affects) {
@@ -105,6 +120,23 @@ std::optional<QString> OwedFiles::Find(const QString& relativePath, bool& isSecu
     }
     isSecure = save->isSecure;
     return save->text;
+}
+
+std::map<QString, OwedFiles::Text> OwedFiles::Below(const QString& relativeFolder) const {
+    const QString prefix = relativeFolder.endsWith('/') ? relativeFolder : relativeFolder + '/';
+    std::map<QString, Text> below;
+    for (const auto& [path, save] : _onTheirWay) {
+        if (path.startsWith(prefix)) {
+            below[path] = {save.text, save.isSecure};
+        }
+    }
+    // What is owed is newer than what is on its way.
+    for (const auto& [path, owed] : _owed) {
+        if (path.startsWith(prefix)) {
+            below[path] = {owed.save.text, owed.save.isSecure};
+        }
+    }
+    return below;
 }
 
 bool OwedFiles::HasRefused() const {

@@ -29,6 +29,8 @@ public:
         /// As it goes into the file: a secure file's payload, before it is sealed.
         QString text;
         bool isSecure = false;
+        /// Whether the file is never to land ahead of a save of another file made before it that the device refused.
+        bool waitsForEarlier = false;
         /// The place among the saves, whose order the disk keeps.
         std::uint64_t number = 0;
         /// Told whether the text, or a newer one that took its place, reached the disk.
@@ -40,7 +42,8 @@ public:
     Q_DISABLE_COPY_MOVE(OwedFiles)
 
     /// Done once the text, or a newer one of the file, has been tried.
-    Engine::Future<bool> Add(const QString& relativePath, QString text, bool isSecure, double now);
+    Engine::Future<bool> Add(const QString& relativePath, QString text, bool isSecure, double now,
+                             bool waitsForEarlier = false);
     /// The saves that are due, in the order they were made, now on their way. With `all`, every one.
     std::vector<Save> TakeDue(double now, bool all);
     /// The save's write has ended. One that the device refused is owed again, unless a newer save or a delete of its
@@ -52,6 +55,12 @@ public:
 
     /// The text the file is to hold while it is owed or on its way; `isSecure` says how it was saved.
     std::optional<QString> Find(const QString& relativePath, bool& isSecure) const;
+    struct Text {
+        QString text;
+        bool isSecure = false;
+    };
+    /// What the files below the folder are to hold while they are owed or on their way, by relative path.
+    std::map<QString, Text> Below(const QString& relativeFolder) const;
     bool IsEmpty() const { return _owed.empty(); }
     /// Whether a save that the device refused still waits for its next try.
     bool HasRefused() const;

@@ -41,6 +41,11 @@ QString RuntimeSocketPath(const QString& folder) {
            QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16);
 }
 
+/// Anyone may replace a socket in a folder that all can write to: the game listens there only in one that is not.
+bool IsClosedToOthers(const QString& folder) {
+    return !QFileInfo(folder).permissions().testFlag(QFileDevice::WriteOther);
+}
+
 /// The lock file's lines: the holder's process id, and the socket that it listens on once it does.
 QList<QByteArray> ReadLock(const QString& folder) {
     QFile lock(LockPath(folder));
@@ -140,7 +145,9 @@ DataFolderLock::DataFolderLock(int file, const QString& folder) : _file(file) {
         QLocalServer::removeServer(name); // Left behind by a game that was killed: only the lock's holder listens.
         return _server.listen(name);
     };
-    if (!listen(QFileInfo(folder).canonicalFilePath() + '/' + SocketFileName) && !listen(RuntimeSocketPath(folder))) {
+    const bool inFolder =
+        IsClosedToOthers(folder) && listen(QFileInfo(folder).canonicalFilePath() + '/' + SocketFileName);
+    if (!inFolder && !listen(RuntimeSocketPath(folder))) {
         Engine::Log::Warning("[DataFolder] Later starts on {0} cannot be handed over: {1}", folder,
                              _server.errorString());
         return;

@@ -20,7 +20,8 @@ public:
 
 /// Keeps a data folder to one game at a time, since two would undo each other's saves. The game that runs on it holds
 /// a lock, which the system lets go of however the process ends, and listens on a local socket in the folder (or in
-/// its own runtime folder, which the lock file then names), where a later start hands over what it was given.
+/// its own runtime folder, which the lock file then names, when the folder is one that others may write to or cannot
+/// hold it), where a later start hands over what it was given.
 class DataFolderLock {
 public:
     /// In the data folder. It holds the id of the process that holds the folder, and then the socket it listens on.
