@@ -114,7 +114,7 @@ public:
         ++_budget->connections;
         _budget->open.emplace(this, Budget::Waiting{.since = ++_budget->moments});
         connect(this, &QTcpSocket::readyRead, this, &LimitedSocket::Count);
-        connect(this, &QTcpSocket::bytesWritten, this, [this] { _budget->open[this].since = ++_budget->moments; });
+        connect(this, &QTcpSocket::bytesWritten, this, &LimitedSocket::Waits);
     }
 
     ~LimitedSocket() override {
@@ -161,7 +161,7 @@ public:
 protected:
     qint64 writeData(const char* data, qint64 size) override {
         if (bytesToWrite() == 0) {
-            _budget->open[this].since = ++_budget->moments;
+            Waits();
         }
         const qint64 written = QTcpSocket::writeData(data, size);
         _budget->HoldAtMostTheTotal();
@@ -169,6 +169,13 @@ protected:
     }
 
 private:
+    /// From now on, for what is still to be sent.
+    void Waits() {
+        if (const auto waiting = _budget->open.find(this); waiting != _budget->open.end()) {
+            waiting->second.since = ++_budget->moments;
+        }
+    }
+
     void Count() {
         // An arrival told of after the connection was dropped.
         if (!isOpen()) {
