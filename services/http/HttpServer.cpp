@@ -13,7 +13,7 @@
 #include <sys/socket.h>
 
 #include <numeric>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace Services {
 namespace {
@@ -59,10 +59,40 @@ Announced BodyOf(const QByteArray& head) {
 } // namespace
 
 struct HttpServer::Budget {
+    /// Of a connection that is open, for what waits in it to be sent.
+    struct Waiting {
+        /// When it last took some of what waits for it, or began to wait, counted in `moments`.
+        quint64 since = 0;
+        bool isLetGo = false;
+    };
+
     int connections = 0;
     qint64 bufferedBytes = 0;
-    /// Each, for what waits in it to be sent.
-    std::unordered_set<const QTcpSocket*> open;
+    std::unordered_map<QTcpSocket*, Waiting> open;
+    quint64 moments = 0;
+
+    /// Hangs up on the connections that have gone longest without taking anything, until what waits to be sent to
+    /// all of them together fits `MaxQueuedTotalBytes`: each client may hold its share and one answer, but clients
+    /// that never read cannot together hold one answer each. A client that takes what it is sent is the last to go.
+    void HoldAtMostTheTotal() {
+        qint64 queued = 0;
+        for (const auto& [socket, waiting] : open) {
+            queued += waiting.isLetGo ? 0 : socket->bytesToWrite();
+        }
+        while (queued > MaxQueuedTotalBytes) {
+            auto slowest = open.end();
+            for (auto entry = open.begin(); entry != open.end(); ++entry) {
+                if (!entry->second.isLetGo && entry->first->bytesToWrite() > 0 &&
+                    (slowest == open.end() || entry->second.since < slowest->second.since)) {
+                    slowest = entry;
+                }
+            }
+            slowest->second.isLetGo = true;
+            queued -= slowest->first->bytesToWrite();
+            // Not at once: the writer may be going through something that the hang-up would end.
+            QMetaObject::invokeMethod(slowest->first, &QTcpSocket::abort, Qt::QueuedConnection);
+        }
+    }
 };
 
 namespace {
@@ -82,8 +112,9 @@ class LimitedSocket final : public QTcpSocket {
 public:
     LimitedSocket(QObject* parent, std::shared_ptr<Budget> budget) : QTcpSocket(parent), _budget(std::move(budget)) {
         ++_budget->connections;
-        _budget->open.insert(this);
+        _budget->open.emplace(this, Budget::Waiting{.since = ++_budget->moments});
         connect(this, &QTcpSocket::readyRead, this, &LimitedSocket::Count);
+        connect(this, &QTcpSocket::bytesWritten, this, &LimitedSocket::Waits);
     }
 
     ~LimitedSocket() override {
@@ -127,7 +158,24 @@ public:
         QTimer::singleShot(Patience, this, &QTcpSocket::abort);
     }
 
+protected:
+    qint64 writeData(const char* data, qint64 size) override {
+        if (bytesToWrite() == 0) {
+            Waits();
+        }
+        const qint64 written = QTcpSocket::writeData(data, size);
+        _budget->HoldAtMostTheTotal();
+        return written;
+    }
+
 private:
+    /// From now on, for what is still to be sent.
+    void Waits() {
+        if (const auto waiting = _budget->open.find(this); waiting != _budget->open.end()) {
+            waiting->second.since = ++_budget->moments;
+        }
+    }
+
     void Count() {
         // An arrival told of after the connection was dropped.
         if (!isOpen()) {
@@ -257,7 +305,7 @@ HttpServer::~HttpServer() = default;
 
 qint64 HttpServer::QueuedBytes() const {
     return std::accumulate(_budget->open.begin(), _budget->open.end(), qint64(0),
-                           [](qint64 sum, const QTcpSocket* socket) { return sum + socket->bytesToWrite(); });
+                           [](qint64 sum, const auto& open) { return sum + open.first->bytesToWrite(); });
 }
 
 void HttpServer::Serve(const QString& service, Handler handler) {

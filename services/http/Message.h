@@ -25,6 +25,9 @@ inline constexpr qint64 MaxBufferedBytes = 32 << 20;
 /// them together hold at most this share each and one answer or push. One that keeps up always gets what is sent,
 /// however large.
 inline constexpr qint64 MaxQueuedBytes = 4 << 20;
+/// What may wait to be sent to all the clients together; past it, the client that has gone longest without taking
+/// any of what waits for it is hung up on.
+inline constexpr qint64 MaxQueuedTotalBytes = 64 << 20;
 /// Paths that one websocket connection watches at once; a game watches six.
 inline constexpr std::size_t MaxSubscriptions = 64;
 /// One analytics event, as posted.

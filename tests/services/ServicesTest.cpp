@@ -136,9 +136,10 @@ TEST_F(ServicesTest, AnEmptyOrEncodedSlashSegmentIsRefusedAndChangesNothing) {
     for (const QString& path : {"users/guest/n/%2F", "users/guest/m/%2f", "users/guest/%2F", "users/guest/n%2Fa",
                                 "users%2Fguest", "users/guest//n", "users/guest/n//", "users//guest"}) {
         SCOPED_TRACE(path.toStdString());
-        for (const char* method : {"GET", "PUT", "DELETE"}) {
+        for (const char* method : {"GET", "PUT", "PATCH", "DELETE"}) {
             EXPECT_EQ(Send({.url = NodeUrl(path, token), .method = method, .body = "1"}).status, 400) << method;
         }
+        EXPECT_EQ(Send({.url = NodeUrl(path, token) + "&shallow=true"}).status, 400);
         EXPECT_EQ(Send({.url = NodeUrl(path, token), .headers = {{"Accept", "text/event-stream"}}}).status, 400);
         EXPECT_EQ(
             Send({.url = endpoints.eventStream + "/stream/" + path, .headers = {{"Authorization", bearer}}}).status,
@@ -836,6 +837,66 @@ TEST_F(ServicesTest, AClientThatAsksOverAndOverWithoutReadingIsHungUpOn) {
     // The services may not have answered all that was asked yet.
     EXPECT_TRUE(isCutOff || Arrives([&] { return stalled.IsHungUpOn(); }));
     EXPECT_LE(mostQueued, Services::MaxQueuedBytes + (2 << 20));
+    EXPECT_TRUE(AnswersAgain(endpoints.time));
+}
+
+TEST_F(ServicesTest, ADotSegmentIsRefusedAndChangesNothing) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    const Json kept = ParseJson(R"({"n":{"a":1},"m":2})");
+    services.WriteNode("users/guest", kept);
+    const QByteArray bearer = "Bearer " + NewPlayer("phone").accessToken.toLatin1();
+    Connect();
+    ASSERT_EQ(Authenticate({"guest", "unverified"}), "");
+    // Sent as they stand, since a client library resolves them, encoded or not, before it sends.
+    for (const QByteArray path :
+         {"users/guest/n/..", "users/guest/./n", "users/guest/n/.", "users/guest/n/%2E%2E", "users/guest/%2e/n"}) {
+        SCOPED_TRACE(path.toStdString());
+        const QUrl url(NodeUrl("", token));
+        for (const QByteArray& target :
+             {url.path(QUrl::FullyEncoded).toLatin1().chopped(5) + path + ".json?" + url.query().toLatin1(),
+              QUrl(endpoints.eventStream).path().toLatin1() + "/stream/" + path}) {
+            RawClient client(services.BaseUrl());
+            client.Send("DELETE " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer +
+                        "\r\nConnection: close\r\n\r\n");
+            EXPECT_TRUE(client.Answer().startsWith("HTTP/1.1 400")) << target.toStdString();
+        }
+        // A frame's path is not encoded: "%2E" is a key of its own there.
+        for (const char* action : {"get", "set", "delete", "subscribe"}) {
+            if (!path.contains('%')) {
+                EXPECT_EQ(ErrorOf({{"action", action}, {"path", path.toStdString()}, {"value", "1"}}), "Invalid path")
+                    << action;
+            }
+        }
+    }
+    EXPECT_EQ(services.ReadNode("users/guest"), kept);
+}
+
+TEST_F(ServicesTest, ClientsThatNeverReadCannotTogetherHoldAnAnswerEach) {
+    const QString token = DatabaseToken({"guest", "unverified"});
+    constexpr qint64 Large = Services::MaxBodyBytes - 1024;
+    services.WriteNode("users/guest/large", std::string(Large, 'x'));
+    const QUrl url(NodeUrl("users/guest/large", token));
+    const QByteArray request = "GET " + url.path(QUrl::FullyEncoded).toLatin1() + '?' +
+                               url.query(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // Each asks once, which alone is within its share.
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    qint64 mostQueued = 0;
+    for (int client = 0; client < 40; ++client) {
+        stalled.push_back(std::make_unique<RawClient>(services.BaseUrl()));
+        stalled.back()->StopReading();
+        ASSERT_TRUE(stalled.back()->Write(request));
+        mostQueued = std::max(mostQueued, services.QueuedBytes());
+    }
+    RawClient reader(services.BaseUrl());
+    ASSERT_TRUE(reader.Write(request));
+    qint64 read = 0;
+    EXPECT_TRUE(Arrives([&] {
+        mostQueued = std::max(mostQueued, services.QueuedBytes());
+        return (read += reader.Take()) > Large;
+    }));
+    EXPECT_LE(mostQueued, Services::MaxQueuedTotalBytes + 2 * Large);
+    // The one that has waited longest is let go of first; the one that reads had its answer whole.
+    EXPECT_TRUE(stalled.front()->IsHungUpOn());
     EXPECT_TRUE(AnswersAgain(endpoints.time));
 }
 
