@@ -153,6 +153,8 @@ TEST_P(EndlessEpisode, IsStoppedWithAWayBackToTheLibrary) {
                     testing::ContainsRegex(R"(Story AB, episode AB_1_1: Stats, command 1[0-9] \([A-Za-z]+\): )"
                                            "it spent all of 3 frames in a row without waiting"))));
     EXPECT_TRUE(play.pilot.Sees("This episode has stopped")) << play.Screen().toStdString();
+    // A tap meets the dialog, so nothing asks for one on the story beneath.
+    EXPECT_FALSE(play.pilot.Sees("Tap to continue")) << play.Screen().toStdString();
     EXPECT_TRUE(
         play.pilot.Texts().filter(QRegularExpression(R"(^AB_1_1, block "Stats", command 1\d \(\w+\)$)")).size() == 1)
         << play.Screen().toStdString();
@@ -173,6 +175,15 @@ TEST_P(EndlessEpisode, IsStoppedWithAWayBackToTheLibrary) {
 
     Do("tap \"Back to the library\"");
     EXPECT_TRUE(play.driver.StepUntil([&] { return play.Screen().contains(R"("scene":"MainMenu")"); }, 30))
+        << play.Screen().toStdString();
+    // What was stopped was the episode, not the game: another story plays.
+    for (const char* line : {"until @bonus", "tap @poster_NT", "tap @play"}) {
+        Do(line);
+    }
+    EXPECT_TRUE(play.driver.StepUntil([&] { return play.Screen().contains(R"("scene":"NT_1_1")"); }, 30))
+        << play.Screen().toStdString();
+    // Its title card asks for a tap again, once no dialog lies over it.
+    EXPECT_TRUE(play.driver.StepUntil([&] { return play.pilot.Sees("Tap to continue"); }, 10))
         << play.Screen().toStdString();
 }
 

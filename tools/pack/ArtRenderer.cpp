@@ -47,8 +47,8 @@ bool IsOpaque(const QImage& image) {
     return true;
 }
 
-QString Render(const QString& source) {
-    const QByteArray svg = Engine::FileSystem().Read(source).value();
+QString Render(const QString& source, const QString& root) {
+    const QByteArray svg = ReadSource(source, root);
     const QString stem = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/quillmere-pack/" +
                          Engine::Crypto::Sha256(svg).toHex();
     for (const QString& rendered : {stem + ".jpg", stem + ".png"}) {
@@ -93,11 +93,12 @@ QString Render(const QString& source) {
 
 } // namespace
 
-std::map<QString, QString> RenderArt(const QStringList& sources) {
+std::map<QString, QString> RenderArt(const QStringList& sources, const QString& root) {
     std::map<QString, std::future<QString>> jobs;
     QThreadPool pool;
     for (const QString& source : sources) {
-        const auto job = std::make_shared<std::packaged_task<QString()>>([source] { return Render(source); });
+        const auto job =
+            std::make_shared<std::packaged_task<QString()>>([source, root] { return Render(source, root); });
         jobs[source] = job->get_future();
         pool.start([job] { (*job)(); });
     }

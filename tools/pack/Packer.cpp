@@ -5,6 +5,7 @@
 #include "engine/files/FileSystem.h"
 #include "tools/pack/ArtRenderer.h"
 #include "tools/pack/FreshFolder.h"
+#include "tools/pack/SourceLimits.h"
 
 #include <QDirIterator>
 
@@ -14,6 +15,14 @@ namespace {
 /// An episode's file, such as AB_1_2.json. Every other file of a story is needed by all its scenes.
 bool IsEpisode(const QString& path) {
     return !path.contains('/') && path != "story.json";
+}
+
+Engine::Json ParsedSource(const QString& file, const QString& root) {
+    try {
+        return Engine::ParseJson(ReadSource(file, root));
+    } catch (const Engine::JsonError& error) {
+        throw Engine::JsonError("{0}: {1}", file, error.what());
+    }
 }
 
 } // namespace
@@ -35,7 +44,7 @@ void Packer::WriteTo(FreshFolder& packed) {
 void Packer::AddRemoteConfiguration() {
     for (const QFileInfo& file : QDir(_source + "/remote").entryInfoList({"*.json"}, QDir::Files)) {
         const QString name = file.fileName();
-        const QByteArray text = Engine::ToText(Engine::ReadJsonFile(file.filePath())).toUtf8();
+        const QByteArray text = Engine::ToText(ParsedSource(file.filePath(), _source)).toUtf8();
         _files["remote/" + name] = text;
         if (name == "GameBalanceSub.json" || name.startsWith("StoryList.")) {
             AddToBothHosts("quillmere/gameData/" + name, text);
@@ -51,7 +60,7 @@ void Packer::AddStory(const QString& code) {
             drawings.append(assets.File(asset));
         }
     }
-    const auto rendered = RenderArt(drawings);
+    const auto rendered = RenderArt(drawings, _source);
 
     const QString folder = Engine::Format("{0}/{1}/{2}/", _bucket, code, _buildTarget);
     Engine::Catalog catalog{.location = '{' + code + "_ExtraCatalogURL}"};
@@ -66,7 +75,8 @@ void Packer::AddStory(const QString& code) {
                                 "digits, _ and -: rename or remove it",
                                 source);
         }
-        const QByteArray data = Engine::FileSystem().Read(file).value();
+        const QByteArray data =
+            rendered.contains(source) ? Engine::FileSystem().Read(file).value() : ReadSource(source, _source);
         catalog.files[path] = Engine::CatalogFile::Describing(path, data);
         AddToBothHosts(folder + path, data);
         (IsEpisode(path) ? episodes : shared).append(path);

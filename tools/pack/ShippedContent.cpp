@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "tools/pack/ArtRenderer.h"
 #include "tools/pack/FreshFolder.h"
+#include "tools/pack/SourceLimits.h"
 
 #include <QDirIterator>
 
@@ -28,13 +29,14 @@ void WriteShippedContent(const QString& source, FreshFolder& shipped) {
             }
         }
     }
-    const auto rendered = RenderArt(drawings);
+    const auto rendered = RenderArt(drawings, source);
     for (const QString& file : files) {
         const QString made = rendered.contains(file) ? rendered.at(file) : file;
         const QString path =
             absolute.relativeFilePath(QFileInfo(file).absoluteFilePath()).chopped(QFileInfo(file).suffix().size()) +
             QFileInfo(made).suffix();
-        shipped.Write(path, Engine::FileSystem().Read(made).value());
+        shipped.Write(path,
+                      rendered.contains(file) ? Engine::FileSystem().Read(made).value() : ReadSource(file, source));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/content/Catalog.h"
 #include "engine/core/Text.h"
 #include "engine/files/FileSystem.h"
+#include "engine/localization/Localization.h"
 #include "platform/http/IHttpClient.h"
 
 #include <QBuffer>
@@ -10,7 +11,14 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 
 namespace Pack {
 namespace {
@@ -21,8 +29,18 @@ bool IsWithin(const QString& path, const QString& root) {
     return path == root || path.startsWith(root + '/');
 }
 
-/// The game downloads a story's files by its catalogue, and takes the remote configuration as one answer.
+/// A text table, the game's own or a story's.
+bool IsTextTable(const QString& relativePath) {
+    static const QRegularExpression table(R"(^(text/[^/]+|stories/[^/]+/text)/[^/]+\.json$)");
+    return table.match(relativePath).hasMatch();
+}
+
+/// The game reads a text table whole, downloads a story's other files by its catalogue, and takes the remote
+/// configuration as one answer.
 qint64 LargestFor(const QString& relativePath) {
+    if (IsTextTable(relativePath)) {
+        return Engine::Localization::MaxTableBytes;
+    }
     if (relativePath.startsWith("stories/")) {
         return Engine::Catalog::MaxFileSize;
     }
@@ -60,6 +78,28 @@ QStringList InlinedPictures(const QByteArray& svg) {
     return problems;
 }
 
+/// What the pictures in `data` would take to decode, for a file of that suffix.
+QStringList CheckPictures(QByteArray data, const QString& suffix) {
+    if (suffix == "svg") {
+        return InlinedPictures(data);
+    }
+    QBuffer buffer(&data);
+    if (suffix == "png" || suffix == "jpg" || suffix == "jpeg") {
+        if (const QString tooLarge = PictureTooLarge(buffer); !tooLarge.isEmpty()) {
+            return {"the picture " + tooLarge};
+        }
+    }
+    return {};
+}
+
+/// Where an open file lies, whatever links led to it.
+QString OpenedPath(int descriptor) {
+    char target[PATH_MAX + 1];
+    const ssize_t length =
+        ::readlink(QFile::encodeName(Engine::Format("/proc/self/fd/{0}", descriptor)).constData(), target, PATH_MAX);
+    return length < 0 ? QString() : QFile::decodeName(QByteArray(target, length));
+}
+
 QStringList CheckFile(const QFileInfo& file, const QString& relativePath) {
     const QString name = file.filePath();
     if (const qint64 largest = LargestFor(relativePath); largest > 0 && file.size() > largest) {
@@ -82,6 +122,51 @@ QStringList CheckFile(const QFileInfo& file, const QString& relativePath) {
 }
 
 } // namespace
+
+QByteArray ReadSource(const QString& file, const QString& root) {
+    // Not blocking, so that a pipe put in place of a file does not hold the pack.
+    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        throw Engine::Error("{0}: {1}", file, std::strerror(errno));
+    }
+    QFile opened;
+    opened.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status{};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw Engine::Error("{0}: it is no file: put a file here, or remove it", file);
+    }
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (const QString path = OpenedPath(descriptor); canonicalRoot.isEmpty() || !IsWithin(path, canonicalRoot)) {
+        throw Engine::Error("{0}: it leads to {1}, outside {2}, and what a link leads to would be published: put the "
+                            "file itself here, or remove the link",
+                            file, path, root);
+    }
+    const QString relativePath = QDir(QDir(root).absolutePath()).relativeFilePath(QFileInfo(file).absoluteFilePath());
+    const qint64 largest = LargestFor(relativePath);
+    const auto tooLarge = [&] {
+        return Engine::Error("{0}: it has over {1} bytes, and the game takes no file over {1}: make it smaller", file,
+                             largest);
+    };
+    if (largest > 0 && status.st_size > largest) {
+        throw tooLarge();
+    }
+    // The file may grow while it is read: no more than the game takes is read.
+    QByteArray data;
+    data.reserve(status.st_size);
+    for (QByteArray part; !(part = opened.read(Megabyte)).isEmpty();) {
+        data += part;
+        if (largest > 0 && data.size() > largest) {
+            throw tooLarge();
+        }
+    }
+    if (opened.error() != QFile::NoError) {
+        throw Engine::Error("{0}: {1}", file, opened.errorString());
+    }
+    if (const QStringList problems = CheckPictures(data, QFileInfo(file).suffix().toLower()); !problems.isEmpty()) {
+        throw Engine::Error("{0}: {1}", file, problems.join("; "));
+    }
+    return data;
+}
 
 QString PictureTooLarge(QIODevice& device) {
     // The reader takes only the header for the size and the format that the picture would be decoded to.

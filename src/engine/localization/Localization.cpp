@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QThread>
 #include <QTranslator>
@@ -98,7 +99,22 @@ QString Image(const QString& path) {
 }
 
 Table ReadTable(const QString& file) {
-    const Json json = ReadJsonFile(file);
+    QFile opened(file);
+    if (!opened.open(QIODevice::ReadOnly)) {
+        throw JsonError("{0}: {1}", file, opened.errorString());
+    }
+    // What the file holds may grow while it is read: no more than the bound is taken.
+    const QByteArray bytes = opened.size() > MaxTableBytes ? QByteArray() : opened.read(MaxTableBytes + 1);
+    if (opened.size() > MaxTableBytes || bytes.size() > MaxTableBytes) {
+        throw JsonError("{0}: a text table holds at most {1} bytes: make it smaller", file, MaxTableBytes);
+    }
+    const Json json = [&] {
+        try {
+            return ParseJson(bytes);
+        } catch (const JsonError& error) {
+            throw JsonError("{0}: {1}", file, error.what());
+        }
+    }();
     if (!json.is_object() || !std::ranges::all_of(json, &Json::is_string)) {
         throw JsonError("{0}: a text table must be a JSON object whose values are texts", file);
     }

@@ -39,7 +39,11 @@ QString Translate(const QString& key, const Args&... args) {
 /// The file of the shipped picture "<path>.<language>", or else of "<path>"; empty when there is neither.
 QString Image(const QString& path);
 
-/// Reads a flat JSON object of texts. Raises JsonError, naming the file, for anything else.
+/// The most that one text table may hold: many times the largest one written so far, and little enough for the game
+/// to read it whole. The pack refuses a larger table before the game would.
+constexpr qint64 MaxTableBytes = qint64(4) << 20;
+
+/// Reads a flat JSON object of texts of at most MaxTableBytes. Raises JsonError, naming the file, for anything else.
 Table ReadTable(const QString& file);
 
 /// Lays more texts, a story's say, over the shipped ones for as long as `owner` lives.

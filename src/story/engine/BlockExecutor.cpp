@@ -34,6 +34,8 @@ struct BlockExecutor::Shared {
     std::int64_t frame = 0;
     int commandsInFrame = 0;
     int nestedRuns = 0;
+    /// The run that the frame's routines advance, in which all the runs inside one another are started.
+    BlockExecutor* outermostRun = nullptr;
     std::int64_t lastSpentFrame = -1;
     int spentFramesInRow = 0;
 
@@ -141,6 +143,8 @@ bool BlockExecutor::Advance(std::int64_t run) {
         // A ring of calls goes on next frame, as a loop does that has had the frame's share.
         return !(_shared->IsSpentFrameAfterFrame() && StopRunaway());
     }
+    const QScopedValueRollback outermost(_shared->outermostRun,
+                                         _shared->nestedRuns == 0 ? this : _shared->outermostRun);
     const QScopedValueRollback nested(_shared->nestedRuns, _shared->nestedRuns + 1);
     bool frameFull = false;
     while (_state.IsExecuting() && _state.ExecutionCount == run) {
@@ -152,9 +156,15 @@ bool BlockExecutor::Advance(std::int64_t run) {
             const int count = _shared->CountCommand();
             frameFull = count >= MaxCommandsInFrame;
             Enter(*command);
-            // The run that takes the frame's last command is taken for the one that never waits.
+            // The run that takes the frame's last command is taken for the one that never waits; when it was started
+            // inside another run, that run is the loop, as it starts it again and again, and is named with the
+            // command that started it.
             if (count == MaxCommandsInFrame && _shared->IsSpentFrameAfterFrame()) {
-                return !StopRunaway();
+                BlockExecutor& looping = *_shared->outermostRun;
+                if (&looping._flowchart != &_flowchart) {
+                    StopRunaway();
+                }
+                return !looping.StopRunaway();
             }
         } else {
             ReturnToIdle();

@@ -2,6 +2,7 @@
 
 #include "engine/async/Wait.h"
 #include "story/playflow/PlayFlowController.h"
+#include "ui/modal/Modal.h"
 #include "ui/window/Input.h"
 
 #include <QScopeGuard>
@@ -26,43 +27,41 @@ Engine::Task<> ClickReminder::WaitForClickCutScene(double seconds) {
 
 Engine::Task<> ClickReminder::WaitFor(double seconds, std::function<bool()> input) {
     co_await Engine::Delay(seconds);
-    ForceShowReminder();
+    _isAsked = true;
+    ShowWhenAsked();
     // Also when the waiter gives up, as on a step back.
     const auto hide = qScopeGuard([self = QPointer(this)] {
         if (self) {
-            self->ForceHideReminder();
+            self->_isAsked = false;
+            self->ShowWhenAsked();
             self->RestartIdleTime();
         }
     });
     co_await Engine::WaitUntil(input);
 }
 
-void ClickReminder::ForceShowReminder() {
-    if (!_reminder) {
+void ClickReminder::ShowWhenAsked() {
+    // A tap would meet the dialog, such as the one of a stopped story, and not what lies beneath.
+    const bool shown = (_isAsked || _isIdle) && !Ui::Modal::IsAnyOpen();
+    if (shown && !_reminder) {
         _reminder = &_reminderFactory.Create(true);
     }
-    _reminder->SetActive(true);
-}
-
-void ClickReminder::ForceHideReminder() {
     if (_reminder) {
-        _reminder->SetActive(false);
+        _reminder->SetActive(shown);
     }
 }
 
 void ClickReminder::OnAfterFrame() {
     if (Ui::Input::Current().AnyPressed()) {
-        if (std::exchange(_isIdle, false)) {
-            ForceHideReminder();
-        }
+        _isIdle = false;
         RestartIdleTime();
     }
     const bool waitsForReader =
         !Ui::UIElement::IsBlockingUIOverley() && _playbackController.CurrentMode() == PlayFlowMode::ManualForward;
     if (waitsForReader && Engine::MainLoop::Current().Time() - _lastUIInteraction > IdleLimit) {
         _isIdle = true;
-        ForceShowReminder();
     }
+    ShowWhenAsked();
 }
 
 void ClickReminder::OnDestroyed() {

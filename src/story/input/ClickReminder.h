@@ -17,9 +17,6 @@ public:
     /// The same, but only a tap that meets no control counts.
     Engine::Task<> WaitForClickCutScene(double seconds);
 
-    void ForceShowReminder();
-    void ForceHideReminder();
-
 private:
     void OnFirstFrame() override { RestartIdleTime(); }
     void OnAfterFrame() override;
@@ -27,12 +24,15 @@ private:
 
     Engine::Task<> WaitFor(double seconds, std::function<bool()> input);
     void RestartIdleTime();
+    /// Shows the hint while a wait or the idle reader asks for it and no dialog lies over the story.
+    void ShowWhenAsked();
 
     Reminder::Factory& _reminderFactory;
     IPlayFlowController& _playbackController;
     QPointer<Reminder> _reminder;
     double _lastUIInteraction = 0;
     bool _isIdle = false;
+    bool _isAsked = false;
 };
 
 } // namespace Narrex

@@ -153,6 +153,9 @@ TEST_F(Executor, AStoryThatSpendsFrameAfterFrameWithoutWaitingIsStopped) {
         {"M: label L | add 1 | jump L", R"(M, command 100[23] \((SetVariable|Jump)\))"},
         {R"(M: LoopRange {"endValue": 10, "step": 0} | add 1 | end)", R"(M, command 100[123] \(\w+\))"},
         {R"(M: label L | add 1 | WaitFrames {"frameCount": 0} | jump L)", R"(M, command 100[234] \(\w+\))"},
+        // The loop is the block that calls, though the block it calls, whose own loop ends, takes most of the commands.
+        {R"(M: label L | call O WaitUntilFinished | jump L || O: LoopRange {"endValue": 50} | add 1 | end)",
+         R"(M, command 100[23] \(\w+\))"},
         // A ring of calls runs into the limit of runs inside one another before the frame's share is spent.
         {"M: add 1 | call O StopThenCall || O: call M StopThenCall", R"([MO], command [12]00[12] \(\w+\))"},
     };
