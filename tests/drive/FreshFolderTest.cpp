@@ -67,7 +67,10 @@ TEST_F(Replacing, TheFreshFolderHoldsOnlyWhatWasWrittenAndKeepsTheFilesThatDidNo
     EXPECT_EQ(QFileInfo(Target()).permissions() & QFile::ExeOther, QFile::ExeOther);
     EXPECT_EQ(QFileInfo(primary.filePath("new")).permissions() & QFile::ExeOther, QFile::ExeOther);
     EXPECT_EQ(QFileInfo(primary.filePath("new/added.json")).permissions() & QFile::ReadOther, QFile::ReadOther);
-    EXPECT_THAT(Listing(), ElementsAre("packed"));
+    // The old folder waits beside it for a later pack, for a reader that may still be looking inside.
+    EXPECT_THAT(Listing(), UnorderedElementsAre("packed", testing::Truly([](const QString& name) {
+                                                    return name.startsWith(".packed-");
+                                                })));
 }
 
 TEST_F(Replacing, AFolderThatDoesNotTakeThePlaceLeavesTheOldOneAsItWas) {

@@ -132,7 +132,7 @@ void FreshFolder::Replace() {
     const QByteArray fresh = QFile::encodeName(Path());
     const QByteArray target = QFile::encodeName(_target);
     if (::renameat2(AT_FDCWD, fresh, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
-        // The old folder now goes by the fresh one's name, and goes with it.
+        // The old folder now goes by the fresh one's name.
     } else if (errno == ENOENT) {
         Checked(::rename(fresh, target), _named);
     } else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
@@ -149,6 +149,7 @@ void FreshFolder::Replace() {
     } else {
         Checked(-1, _named);
     }
+    _fresh.setAutoRemove(false);
     FlushFolder(QFileInfo(_target).path());
 }
 
