@@ -142,8 +142,9 @@ Json PlayerDataPushes::Rebase(Json record, const Json& server) {
             if (const PlayerData* player = Player::Instance().playerData.get()) {
                 const auto now = ReadInteger(Engine::Member(player->ToJson(), name));
                 const auto from = ReadInteger(ours);
-                if (now && from) {
-                    Apply(field, std::max(0, *now + merged.get<int>() - *from));
+                const auto to = ReadInteger(merged);
+                if (now && from && to) {
+                    Apply(field, std::max(0, *now + *to - *from));
                 }
             }
         } else if (Holds(field, ours)) {
