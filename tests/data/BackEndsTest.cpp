@@ -273,6 +273,26 @@ TEST_P(ServerBackEndTest, TwoQuickSpendsAgreeEverywhereThoughTheFirstWriteFails)
     EXPECT_EQ(ParseJson(Await(DBProcessor::GetLocalRaw("PlayerData")).json)["coins"], 119);
 }
 
+TEST_P(ServerBackEndTest, AWriteSentAgainKeepsWhatAnotherDeviceChangedMeanwhile) {
+    Listen();
+    const int coins = Currency().Coins();
+    const int energy = Currency().Energy();
+    SetFault(Fault::Error);
+    Await(Currency().TrySpendCoins(10));
+    ASSERT_TRUE(DBProcessor::IsSending("PlayerData"));
+    // Meanwhile another device spends 30 coins and gains energy; ours is owed to the server and sent again.
+    services.WriteNode(node + "/PlayerData/coins", coins - 30);
+    services.WriteNode(node + "/PlayerData/energy", energy + 2);
+    SetFault(Fault::Ok);
+    driver.Advance(4);
+    AwaitPushes();
+
+    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
+                Each(coins - 40));
+    EXPECT_THAT((std::array{Currency().Energy(), services.ReadNode(node + "/PlayerData/energy").get<int>()}),
+                Each(energy + 2));
+}
+
 TEST_P(ServerBackEndTest, TheEchoOfAnOlderWriteNeverTurnsTheBalanceBack) {
     Listen();
     std::vector<int> balances;

@@ -156,7 +156,7 @@ TEST_F(DataServerProtocolTest, ALossCancelsRequestsAndGoingOnlineSignsInAndSubsc
     peer->abort();
     EXPECT_FALSE(Result(read).ok);
     db->RegisterEvent();
-    EXPECT_EQ(log.Lines().filter("Cannot register event").size(), 6);
+    EXPECT_TRUE(log.Contains("Cannot register the events, WebSocket not connected"));
     db->RegisterValueChanged("coins");
     EXPECT_TRUE(log.Contains("[WebSocket] Error registering coins: The websocket is not open."));
     Await(db->SaveHandler("PlayerData", "{}"));
@@ -166,13 +166,23 @@ TEST_F(DataServerProtocolTest, ALossCancelsRequestsAndGoingOnlineSignsInAndSubsc
     Reply(ExpectAuth(), R"("status":"error")");
     ASSERT_TRUE(Arrives([&] { return reports.size() == 2; }));
     db->GoOnline();
+    // A sign-in makes the server forget the subscriptions: they are made again, each answered, before the connection
+    // counts as back.
+    const QStringList fields{"lastAdRefillTime", "lastSplinAd", "lastRewardDay", "lastDailyReward", "coins", "energy"};
     Reply(ExpectAuth(), R"("status":"ok")");
-    for (const QString action : {"subscribe", "unsubscribe"}) {
-        for (const char* field :
-             {"lastAdRefillTime", "lastSplinAd", "lastRewardDay", "lastDailyReward", "coins", "energy"}) {
-            Expect(R"({"action":")" + action + R"(","path":"users/u1/PlayerData/)" + field + "\"}");
-        }
-        db->DeregisterEvent();
+    ASSERT_TRUE(ArrivesInAFrame([&] { return frames.size() == fields.size(); }));
+    QStringList ids;
+    for (const QString& field : fields) {
+        ids.append(Expect(R"({"action":"subscribe","path":"users/u1/PlayerData/)" + field + R"(","requestId":"ID"})"));
+    }
+    EXPECT_EQ(reports.size(), 2);
+    for (const QString& id : ids) {
+        Reply(id, R"("status":"ok")");
+    }
+    ASSERT_TRUE(ArrivesInAFrame([&] { return reports.size() == 3; }));
+    db->DeregisterEvent();
+    for (const QString& field : fields) {
+        Expect(R"({"action":"unsubscribe","path":"users/u1/PlayerData/)" + field + "\"}");
     }
     db->Dispose();
     EXPECT_THAT(reports, ElementsAre(false, false, true, false));

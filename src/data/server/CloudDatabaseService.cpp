@@ -184,8 +184,7 @@ void CloudDatabaseService::Dispose() {
     DeregisterConnectionHandler();
 }
 
-Task<Json> CloudDatabaseService::ReadNode(QString node) {
-    co_await AfterWritesOf(node);
+Task<Json> CloudDatabaseService::ReadNodeNow(QString node) {
     co_return co_await _database.Get(std::move(node));
 }
 

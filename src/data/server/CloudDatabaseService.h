@@ -33,7 +33,7 @@ public:
     void Dispose() override;
 
 private:
-    Engine::Task<Engine::Json> ReadNode(QString node) override;
+    Engine::Task<Engine::Json> ReadNodeNow(QString node) override;
     Engine::Task<> WriteNode(QString node, Engine::Json value) override;
     Engine::Task<> WriteText(QString node, QString json) override;
 

@@ -65,8 +65,6 @@ void PlayerDataPushes::Receive(const QString& name, const Json& value) {
         if (!Holds(name, value)) {
             OweReadBack();
         }
-    } else if (_lastWriteFailed && !Holds(name, value)) {
-        WriteAgain({{name.toStdString(), value}});
     } else {
         Take(name, value);
     }
@@ -100,22 +98,61 @@ std::shared_ptr<void> PlayerDataPushes::BeginWrite() {
 
 void PlayerDataPushes::NoteFailed(const std::shared_ptr<void>& write) {
     if (write == _lastWrite.lock()) {
-        _lastWriteFailed = true;
+        _serverLacksOurs = true;
     }
 }
 
-void PlayerDataPushes::WriteAgain(const Json& server) {
-    _lastWriteFailed = false;
-    for (const auto& [name, value] : server.items()) {
-        const QString field = QString::fromStdString(name);
-        if (Holds(field, _fields[field].known)) {
-            Take(field, value);
+bool PlayerDataPushes::MustRebase() const {
+    return _serverLacksOurs;
+}
+
+namespace {
+
+/// The balances, which two devices change by adding and taking away: both changes are kept.
+bool IsBalance(const QString& field) {
+    return field == "coins" || field == "energy";
+}
+
+} // namespace
+
+Json PlayerDataPushes::Rebase(Json record, const Json& server) {
+    for (const auto& [name, handler] : ValueChangeHandlers) {
+        const QString field = name;
+        const Json& theirs = Engine::Member(server, name);
+        const Json ours = Engine::Member(record, name);
+        const Json& known = _fields[field].known;
+        const QString theirsText = Engine::AsText(theirs);
+        if (theirs.is_null() || theirsText == Engine::AsText(known) || theirsText == Engine::AsText(ours)) {
+            continue;
+        }
+        Json merged = theirs;
+        if (Engine::AsText(ours) != Engine::AsText(known)) {
+            // Both changed it: a time keeps ours, a balance both changes.
+            const auto oursNumber = ReadInteger(ours);
+            const auto knownNumber = ReadInteger(known);
+            const auto theirsNumber = ReadInteger(theirs);
+            if (!IsBalance(field) || !oursNumber || !knownNumber || !theirsNumber) {
+                continue;
+            }
+            merged = std::max(0, *theirsNumber + *oursNumber - *knownNumber);
+        }
+        record[name] = merged;
+        // The record in memory may be newer than the text being written: it moves as the text does.
+        if (IsBalance(field)) {
+            if (const PlayerData* player = Player::Instance().playerData.get()) {
+                const auto now = ReadInteger(Engine::Member(player->ToJson(), name));
+                const auto from = ReadInteger(ours);
+                const auto to = ReadInteger(merged);
+                if (now && from && to) {
+                    Apply(field, std::max(0, *now + *to - *from));
+                }
+            }
+        } else if (Holds(field, ours)) {
+            Apply(field, merged);
         }
     }
-    if (PlayerData* player = Player::Instance().playerData.get()) {
-        Engine::Log::Warning("[PlayerData] The server lacks our last write; it is written again.");
-        DBProcessor::SetData(DataKeys::Player(), player->Serialize());
-    }
+    Engine::Log::Warning("[PlayerData] The server lacked our last write; it is written again over what it holds.");
+    return record;
 }
 
 void PlayerDataPushes::Take(const QString& field, const Json& value) {
@@ -126,7 +163,7 @@ void PlayerDataPushes::Take(const QString& field, const Json& value) {
 }
 
 void PlayerDataPushes::NoteApplied(const Json& record) {
-    _lastWriteFailed = false;
+    _serverLacksOurs = false;
     for (const auto& [name, handler] : ValueChangeHandlers) {
         // What was read is no longer what the server holds.
         _fields[name].known = Engine::Member(record, name);
@@ -197,10 +234,6 @@ Engine::Task<> PlayerDataPushes::ReadBackOnceAnswered() {
         }
         if (writes == _writesBegun && pushes == _doubtfulPushes && !IsUnsettled()) {
             _readBackOwed = false;
-            if (_lastWriteFailed) {
-                WriteAgain(PushedFieldsOf(*record));
-                co_return;
-            }
             for (const auto& [name, handler] : ValueChangeHandlers) {
                 Take(name, Engine::Member(*record, name));
             }

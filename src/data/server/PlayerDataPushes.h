@@ -50,8 +50,15 @@ public:
     [[nodiscard]] std::shared_ptr<void> BeginWrite();
     /// The server has applied the record that was written.
     void NoteApplied(const Engine::Json& record);
-    /// A write has failed. When it was the last one, the server lacks what the device holds.
+    /// A write has failed. When it was the last one, the server lacks what the device holds, and may hold changes of
+    /// other devices that came meanwhile.
     void NoteFailed(const std::shared_ptr<void>& write);
+    /// Whether the next write of the record is to be laid over what the server holds now.
+    bool MustRebase() const;
+    /// Lays the record being written over the server's: a field that only the server changed since they last agreed
+    /// takes the server's value, also in memory; one that both changed keeps ours, but a balance keeps both changes,
+    /// so that no coins spent elsewhere come back.
+    Engine::Json Rebase(Engine::Json record, const Engine::Json& server);
     /// Stops a read back that is owed: the pushes that follow belong to a new subscription.
     void Stop();
 
@@ -75,9 +82,6 @@ private:
     static bool Holds(const QString& field, const Engine::Json& value);
     void Apply(const QString& field, const Engine::Json& value) const;
     void OweReadBack();
-    /// Our last write did not reach the server: taking the server's record would undo what it carried. So the
-    /// server's fields are taken where the record in memory has not changed them since, and the record is written.
-    void WriteAgain(const Engine::Json& server);
     /// Applies the server's value of a field, and notes it as known.
     void Take(const QString& field, const Engine::Json& value);
     Engine::Task<> ReadBackOnceAnswered();
@@ -101,8 +105,8 @@ private:
     /// The pushed fields of the last record the server applied for us, while its echo is still to come.
     std::optional<Engine::Json> _echoToCome;
     bool _readBackOwed = false;
-    /// Whether the last of our writes failed.
-    bool _lastWriteFailed = false;
+    /// Whether the last of our writes failed, so that the server lacks it.
+    bool _serverLacksOurs = false;
     std::weak_ptr<void> _lastWrite;
     Engine::Owner _owner;
 };

@@ -1,6 +1,7 @@
 #include "data/server/ServerDatabaseService.h"
 
 #include "data/records/DataKeys.h"
+#include "engine/json/JsonText.h"
 #include "platform/database/IRealtimeDatabase.h"
 #include "platform/device/DeviceIDManager.h"
 
@@ -15,6 +16,11 @@ ServerDatabaseService::ServerDatabaseService(QString userID, ICurrencyService& c
     : _userID(std::move(userID)),
       _wording(wording),
       _pushes(currencyService, rules, [this] { return ReadNode(NodeOf(DataKeys::Player())); }) {}
+
+Task<Json> ServerDatabaseService::ReadNode(QString node) {
+    co_await AfterWritesOf(node);
+    co_return co_await ReadNodeNow(std::move(node));
+}
 
 Task<bool> ServerDatabaseService::MigrateData() {
     try {
@@ -72,6 +78,13 @@ Task<bool> ServerDatabaseService::TryWrite(QString path, QString json, WriteLog 
     const bool isPlayer = path == DataKeys::Player();
     const auto onItsWay = isPlayer ? _pushes.BeginWrite() : nullptr;
     try {
+        if (isPlayer && _pushes.MustRebase()) {
+            // Sent again after a failure: what another device changed meanwhile is not to be written over.
+            const Json server = co_await ReadNodeNow(NodeOf(path));
+            if (server.is_object()) {
+                json = Engine::ToText(_pushes.Rebase(Engine::ParseJson(json), server));
+            }
+        }
         co_await WriteText(NodeOf(path), json);
         if (isPlayer) {
             _pushes.NoteApplied(Engine::ParseJson(json));

@@ -23,8 +23,11 @@ protected:
     ServerDatabaseService(QString userID, ICurrencyService& currencyService, PlayerDataPushes::Rules rules,
                           Wording wording);
 
-    /// These take whole paths, and raise an error when they fail. An absent node reads as null.
-    virtual Engine::Task<Engine::Json> ReadNode(QString node) = 0;
+    /// These take whole paths, and raise an error when they fail. An absent node reads as null. A read waits for our
+    /// writes of the node that are under way.
+    Engine::Task<Engine::Json> ReadNode(QString node);
+    /// A read that waits for none of our writes, as one that a write makes itself.
+    virtual Engine::Task<Engine::Json> ReadNodeNow(QString node) = 0;
     virtual Engine::Task<> WriteNode(QString node, Engine::Json value) = 0;
     virtual Engine::Task<> WriteText(QString node, QString json) = 0;
 

@@ -144,8 +144,8 @@ Task<WebSocketDatabaseService::Reply> WebSocketDatabaseService::Get(QString node
     co_return co_await _connection.Exchange({{"action", "get"}, {"path", node}});
 }
 
-Task<Json> WebSocketDatabaseService::ReadNode(QString node) {
-    co_return (co_await Get(node)).Accepted();
+Task<Json> WebSocketDatabaseService::ReadNodeNow(QString node) {
+    co_return (co_await _connection.Exchange({{"action", "get"}, {"path", node}})).Accepted();
 }
 
 Task<> WebSocketDatabaseService::WriteNode(QString node, Json value) {

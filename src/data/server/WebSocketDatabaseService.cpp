@@ -17,6 +17,8 @@ using Engine::Task;
 namespace Log = Engine::Log;
 
 constexpr double OpenSeconds = 10;
+/// Between two sign-ins on an open socket that fail.
+constexpr double SignInRetrySeconds = 1;
 
 std::optional<int> ReadCoins(const Json& value) {
     const auto coins = PlayerDataPushes::ReadInteger(value);
@@ -50,6 +52,17 @@ WebSocketDatabaseService::WebSocketDatabaseService(Variant variant, QString user
 }
 
 Task<bool> WebSocketDatabaseService::SignIn() {
+    // The server forgets a connection's subscriptions whenever it is signed in.
+    if (!co_await Authenticate()) {
+        co_return false;
+    }
+    if (!_wantsEvents) {
+        co_return true;
+    }
+    co_return co_await Subscribe();
+}
+
+Task<bool> WebSocketDatabaseService::Authenticate() {
     try {
         co_await Engine::WithTimeout(Engine::WaitUntil([this] { return _connection.IsOpen(); }), OpenSeconds);
     } catch (const Engine::TimedOut&) {
@@ -85,20 +98,46 @@ Task<Json> WebSocketDatabaseService::AuthFrame() {
 
 void WebSocketDatabaseService::RegisterEvent() {
     DeregisterEvent();
-    for (const auto& [field, handler] : PlayerDataPushes::ValueChangeHandlers) {
-        if (_connection.IsOpen()) {
-            RegisterValueChanged(field);
-        } else {
-            Log::Warning("[WebSocket] Cannot register event {0}, WebSocket not connected", field);
-        }
+    _wantsEvents = true;
+    if (!_connection.IsOpen()) {
+        Log::Warning("[WebSocket] Cannot register the events, WebSocket not connected");
+        return;
     }
+    // After a sign-in that failed, the subscriptions need one that holds.
+    _signingIn.Start(KeepSignedIn(!_connectionState));
 }
 
 void WebSocketDatabaseService::DeregisterEvent() {
+    _wantsEvents = false;
     for (const QString& field : QStringList(_subscribedFields)) {
         DeregisterValueChanged(field);
     }
     Pushes().Stop();
+}
+
+Task<bool> WebSocketDatabaseService::Subscribe() {
+    // What the new subscriptions push first is what the server holds now.
+    Pushes().Stop();
+    _subscribedFields.clear();
+    // All are sent at once, so that a request sent after them is answered after their first pushes.
+    std::vector<std::pair<QString, Engine::Future<Reply>>> replies;
+    for (const auto& [field, handler] : PlayerDataPushes::ValueChangeHandlers) {
+        // Its first push comes before the answer.
+        _subscribedFields.append(field);
+        const Json frame{{"action", "subscribe"}, {"path", NodeOf(DataKeys::Player() + '/' + field)}};
+        replies.emplace_back(field, _subscribing.Start(_connection.Exchange(frame)));
+    }
+    bool subscribed = true;
+    for (const auto& [field, reply] : replies) {
+        try {
+            (co_await reply).Accepted();
+        } catch (const Error& error) {
+            // A subscription that the server refused, or never answered, pushes nothing.
+            Log::Warning("[WebSocket] Error registering {0}: {1}", field, error.what());
+            subscribed = false;
+        }
+    }
+    co_return subscribed || !_wantsEvents;
 }
 
 void WebSocketDatabaseService::RegisterValueChanged(const QString& field) {
@@ -133,6 +172,8 @@ void WebSocketDatabaseService::HandlePush(const QString& path, const Json& value
 }
 
 void WebSocketDatabaseService::Dispose() {
+    _signingIn.EndAll();
+    _subscribing.EndAll();
     CleanupWebSocket();
     DeregisterEvent();
     RegisterConnectionHandler({});
@@ -150,26 +191,49 @@ void WebSocketDatabaseService::CleanupWebSocket() {
 }
 
 void WebSocketDatabaseService::HandleConnectionChanged(bool isConnected) {
+    if (!isConnected) {
+        // A sign-in on the old socket has nothing left to do.
+        _signingIn.EndAll();
+    }
     if (isConnected == _connectionState) {
         return;
     }
     Log::Info("[WebSocket] Connection status changed: {0}", Engine::FlagText(isConnected));
     if (isConnected) {
-        _owner.Start(Reauthenticate());
+        Log::Info("[WebSocket] Re-authenticating after reconnect...");
+        _signingIn.Start(KeepSignedIn(true));
     } else {
         Log::Info("[WebSocket] App is in background, skipping reconnect");
         Report(false);
     }
 }
 
-Task<> WebSocketDatabaseService::Reauthenticate() {
-    Log::Info("[WebSocket] Re-authenticating after reconnect...");
-    const bool signedIn = co_await SignIn();
-    Log::Info("[WebSocket] Re-auth result: {0}", Engine::FlagText(signedIn));
-    if (signedIn) {
-        RegisterEvent();
+/// A sign-in or a subscription that fails on a socket that stays open is tried again: else the connection would stay
+/// up with nothing pushed on it, and the changes of other devices would never come.
+Task<> WebSocketDatabaseService::KeepSignedIn(bool signInFirst) {
+    for (;;) {
+        bool signedIn = false;
+        if (signInFirst) {
+            signedIn = co_await SignIn();
+        } else {
+            signedIn = co_await Subscribe();
+        }
+        if (signInFirst) {
+            Log::Info("[WebSocket] Re-auth result: {0}", Engine::FlagText(signedIn));
+        }
+        if (signInFirst || !signedIn) {
+            Report(signedIn);
+        }
+        if (signedIn) {
+            co_return;
+        }
+        if (!_connection.IsOpen()) {
+            // The next connection signs in when it opens.
+            co_return;
+        }
+        signInFirst = true;
+        co_await Engine::Delay(SignInRetrySeconds, Engine::TimeBase::Unscaled);
     }
-    Report(signedIn);
 }
 
 void WebSocketDatabaseService::Report(bool isConnected) {

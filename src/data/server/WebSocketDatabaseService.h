@@ -58,13 +58,17 @@ protected:
 private:
     using Reply = DataServerConnection::Reply;
 
-    Engine::Task<Engine::Json> ReadNode(QString node) override;
+    Engine::Task<Engine::Json> ReadNodeNow(QString node) override;
     Engine::Task<> WriteNode(QString node, Engine::Json value) override;
     Engine::Task<> WriteText(QString node, QString json) override;
     Engine::Task<Reply> Get(QString node);
 
     Engine::Task<Engine::Json> AuthFrame();
-    Engine::Task<> Reauthenticate();
+    Engine::Task<bool> Authenticate();
+    /// Subscribes to the pushed fields of the player's record, each answered.
+    Engine::Task<bool> Subscribe();
+    /// Signs in, or only subscribes, until it holds or the socket closes.
+    Engine::Task<> KeepSignedIn(bool signInFirst);
     void InitializeWebSocket();
     void CleanupWebSocket();
     void HandleConnectionChanged(bool isConnected);
@@ -75,9 +79,13 @@ private:
     const char* _signInTag;
     DataServerConnection _connection;
     QStringList _subscribedFields;
+    /// Whether the player's record is to be pushed, on this socket and on the next one.
+    bool _wantsEvents = false;
     /// True at first, so that the first connection is signed in by the login and not as a reconnection.
     bool _connectionState = true;
     Engine::Owner _owner;
+    Engine::Owner _signingIn;
+    Engine::Owner _subscribing;
 };
 
 } // namespace Data
