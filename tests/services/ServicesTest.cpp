@@ -126,13 +126,20 @@ TEST_F(ServicesTest, AGuestOpensOnlyAnUnownedIdOrTheAccountOfTheirDevice) {
     EXPECT_EQ(Authenticate({player.id, "unverified"}, "phone-print"), "");
 }
 
-TEST_F(ServicesTest, AnEmptyOrEncodedSlashSegmentIsRefusedAndChangesNothing) {
+/// A guest's node that a refused path must leave as it is, reached through REST, the event stream and a websocket.
+struct RefusedPathTest : ServicesTest {
+    void SetUp() override {
+        services.WriteNode("users/guest", kept);
+        Connect();
+        ASSERT_EQ(Authenticate({"guest", "unverified"}), "");
+    }
+
     const QString token = DatabaseToken({"guest", "unverified"});
     const Json kept = ParseJson(R"({"n":{"a":1},"m":2})");
-    services.WriteNode("users/guest", kept);
     const QByteArray bearer = "Bearer " + NewPlayer("phone").accessToken.toLatin1();
-    Connect();
-    ASSERT_EQ(Authenticate({"guest", "unverified"}), "");
+};
+
+TEST_F(RefusedPathTest, AnEmptyOrEncodedSlashSegmentIsRefusedAndChangesNothing) {
     for (const QString& path : {"users/guest/n/%2F", "users/guest/m/%2f", "users/guest/%2F", "users/guest/n%2Fa",
                                 "users%2Fguest", "users/guest//n", "users/guest/n//", "users//guest"}) {
         SCOPED_TRACE(path.toStdString());
@@ -840,13 +847,7 @@ TEST_F(ServicesTest, AClientThatAsksOverAndOverWithoutReadingIsHungUpOn) {
     EXPECT_TRUE(AnswersAgain(endpoints.time));
 }
 
-TEST_F(ServicesTest, ADotSegmentIsRefusedAndChangesNothing) {
-    const QString token = DatabaseToken({"guest", "unverified"});
-    const Json kept = ParseJson(R"({"n":{"a":1},"m":2})");
-    services.WriteNode("users/guest", kept);
-    const QByteArray bearer = "Bearer " + NewPlayer("phone").accessToken.toLatin1();
-    Connect();
-    ASSERT_EQ(Authenticate({"guest", "unverified"}), "");
+TEST_F(RefusedPathTest, ADotSegmentIsRefusedAndChangesNothing) {
     // Sent as they stand, since a client library resolves them, encoded or not, before it sends.
     for (const QByteArray path :
          {"users/guest/n/..", "users/guest/./n", "users/guest/n/.", "users/guest/n/%2E%2E", "users/guest/%2e/n"}) {
