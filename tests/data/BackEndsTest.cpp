@@ -293,6 +293,25 @@ TEST_P(ServerBackEndTest, AWriteSentAgainKeepsWhatAnotherDeviceChangedMeanwhile)
                 Each(energy + 2));
 }
 
+TEST_P(ServerBackEndTest, AWriteThatLandedThoughItFailedIsNotTakenAgainWhenTheNextIsLaidOverIt) {
+    Listen();
+    const int coins = Currency().Coins();
+    // The first spend's write fails as far as we can tell, yet the server has applied it: only its answer was lost.
+    SetFault(Fault::Error);
+    Await(Currency().TrySpendCoins(10));
+    services.WriteNode(node + "/PlayerData/coins", coins - 10);
+    Await(Currency().TrySpendCoins(20));
+    ASSERT_TRUE(DBProcessor::IsSending("PlayerData"));
+    SetFault(Fault::Ok);
+    driver.Advance(4);
+    AwaitPushes();
+    driver.Advance(4);
+    AwaitPushes();
+
+    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
+                Each(coins - 30));
+}
+
 TEST_P(ServerBackEndTest, TheEchoOfAnOlderWriteNeverTurnsTheBalanceBack) {
     Listen();
     std::vector<int> balances;

@@ -85,6 +85,7 @@ void PlayerDataPushes::NoteRead(const Json& record) {
         Field& field = _fields[name];
         field.read = field.known = Engine::Member(record, name);
         field.afterRead = true;
+        field.unanswered.clear();
     }
 }
 
@@ -96,7 +97,10 @@ std::shared_ptr<void> PlayerDataPushes::BeginWrite() {
     return write;
 }
 
-void PlayerDataPushes::NoteFailed(const std::shared_ptr<void>& write) {
+void PlayerDataPushes::NoteFailed(const std::shared_ptr<void>& write, const Json& record) {
+    for (const auto& [name, handler] : ValueChangeHandlers) {
+        _fields[name].unanswered.append(Engine::AsText(Engine::Member(record, name)));
+    }
     if (write == _lastWrite.lock()) {
         _serverLacksOurs = true;
     }
@@ -120,9 +124,16 @@ Json PlayerDataPushes::Rebase(Json record, const Json& server) {
         const QString field = name;
         const Json& theirs = Engine::Member(server, name);
         const Json ours = Engine::Member(record, name);
-        const Json& known = _fields[field].known;
+        Field& state = _fields[field];
         const QString theirsText = Engine::AsText(theirs);
-        if (theirs.is_null() || theirsText == Engine::AsText(known) || theirsText == Engine::AsText(ours)) {
+        if (theirs.is_null()) {
+            continue;
+        }
+        // A write of ours that failed may have landed all the same: what ours changed since is ours alone.
+        const Json known = state.unanswered.contains(theirsText) ? theirs : state.known;
+        // Memory now holds the server's change, so a second rebase must not add it again.
+        state.known = theirs;
+        if (theirsText == Engine::AsText(known) || theirsText == Engine::AsText(ours)) {
             continue;
         }
         Json merged = theirs;
@@ -168,6 +179,7 @@ void PlayerDataPushes::NoteApplied(const Json& record) {
         // What was read is no longer what the server holds.
         _fields[name].known = Engine::Member(record, name);
         _fields[name].afterRead = false;
+        _fields[name].unanswered.clear();
     }
     if (_rules.pushesTravelApart) {
         _echoToCome = PushedFieldsOf(record);

@@ -52,7 +52,8 @@ public:
     void NoteApplied(const Engine::Json& record);
     /// A write has failed. When it was the last one, the server lacks what the device holds, and may hold changes of
     /// other devices that came meanwhile.
-    void NoteFailed(const std::shared_ptr<void>& write);
+    /// The server may yet have applied the record, its answer being lost.
+    void NoteFailed(const std::shared_ptr<void>& write, const Engine::Json& record);
     /// Whether the next write of the record is to be laid over what the server holds now.
     bool MustRebase() const;
     /// Lays the record being written over the server's: a field that only the server changed since they last agreed
@@ -74,6 +75,8 @@ private:
         Engine::Json pushed;
         /// What the server held, as far as we know, when the record in memory last agreed with it.
         Engine::Json known;
+        /// What our writes that failed since then held: the server may have applied one of them all the same.
+        QStringList unanswered;
     };
 
     /// Whether a write of ours is on its way, so that a push cannot be placed before or after it.

@@ -95,7 +95,13 @@ Task<bool> ServerDatabaseService::TryWrite(QString path, QString json, WriteLog 
         log.failed(path, error.what());
     }
     if (isPlayer) {
-        _pushes.NoteFailed(onItsWay);
+        Json sent;
+        try {
+            sent = Engine::ParseJson(json);
+        } catch (const Engine::Error&) {
+            // A text that is no record was never applied.
+        }
+        _pushes.NoteFailed(onItsWay, sent);
     }
     co_return false;
 }
