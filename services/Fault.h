@@ -12,10 +12,13 @@ enum class Fault {
     Hang,
     /// Answers every request with an error.
     Error,
+    /// Does what each request asks, then drops its connection instead of answering: the client cannot tell a write
+    /// that landed from one that did not. A stream opens as usual, since it is an answer that goes on.
+    Lost,
 };
 
 constexpr auto EnumNames(Fault) {
-    return std::array{"ok", "down", "hang", "error"};
+    return std::array{"ok", "down", "hang", "error", "lost"};
 }
 
 } // namespace Services

@@ -30,7 +30,7 @@ constexpr std::pair<const char*, Response (*)(Backstage&, const Request&)> HttpS
 Response ServeFaults(Faults& faults, const Request& request) {
     const auto fault = Engine::ParseEnum<Fault>(request.path.section('/', 2));
     if (request.method != "POST" || !fault) {
-        throw Refusal(400, "POST to /faults/SERVICE/ followed by down, hang, error or ok");
+        throw Refusal(400, "POST to /faults/SERVICE/ followed by down, hang, error, lost or ok");
     }
     try {
         faults.Set(request.path.section('/', 1, 1), *fault);

@@ -28,6 +28,9 @@ private:
         const Fault fault = _faults.Of(DataServerName);
         if (fault == Fault::Hang) {
             _faults.Hold(DataServerName, *this, requestId, [this, frame] { Receive(frame); });
+        } else if (fault == Fault::Lost) {
+            Answer(frame);
+            _socket.close(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
         } else if (fault != Fault::Down) {
             Json reply = fault == Fault::Error ? Failure("Internal error") : Answer(frame);
             if (!requestId.isEmpty()) {

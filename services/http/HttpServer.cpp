@@ -378,6 +378,8 @@ void HttpServer::Dispatch(const QString& service, const Request& request, const 
         _faults.Hold(service, socket, requestId, [=, this, &socket] { Dispatch(service, request, requestId, socket); });
     } else if (const Response response = Answer(service, request); response.stream) {
         OpenStream(service, response, socket);
+    } else if (_faults.Of(service) == Fault::Lost) {
+        QMetaObject::invokeMethod(&socket, &QTcpSocket::abort, Qt::QueuedConnection);
     } else if (KeepsUp(socket)) {
         socket.write(Head(response, "Content-Length: " + QByteArray::number(response.body.size())) +
                      (request.method == "HEAD" ? QByteArray() : response.body));

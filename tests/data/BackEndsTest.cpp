@@ -293,6 +293,19 @@ TEST_P(ServerBackEndTest, AWriteSentAgainKeepsWhatAnotherDeviceChangedMeanwhile)
                 Each(energy + 2));
 }
 
+TEST_P(ServerBackEndTest, WhatTwoDevicesSpentOfTheSameCoinsStopsTheBalanceAtZero) {
+    Listen();
+    SetFault(Fault::Error);
+    Await(Currency().TrySpendCoins(100));
+    // The other device spent 140 of the same 149 meanwhile: both purchases were made and stay made.
+    services.WriteNode(node + "/PlayerData/coins", 9);
+    SetFault(Fault::Ok);
+    driver.Advance(4);
+    AwaitPushes();
+
+    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}), Each(0));
+}
+
 TEST_P(ServerBackEndTest, AWriteThatLandedThoughItFailedIsNotTakenAgainWhenTheNextIsLaidOverIt) {
     Listen();
     const int coins = Currency().Coins();
@@ -310,6 +323,49 @@ TEST_P(ServerBackEndTest, AWriteThatLandedThoughItFailedIsNotTakenAgainWhenTheNe
 
     EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
                 Each(coins - 30));
+}
+
+TEST_P(ServerBackEndTest, AWriteWhoseAnswerWasLostIsNotTakenTwiceThoughAnotherDeviceSpentSince) {
+    Listen();
+    const int coins = Currency().Coins();
+    // Our spend lands and its push comes, but the answer is lost: for all we know, it failed.
+    SetFault(Fault::Lost);
+    Await(Currency().TrySpendCoins(10));
+    ASSERT_EQ(services.ReadNode(node + "/PlayerData/coins"), coins - 10);
+    SetFault(Fault::Error);
+    driver.Advance(1);
+    services.WriteNode(node + "/PlayerData/coins", coins - 40);
+    driver.Advance(1);
+    SetFault(Fault::Ok);
+    DBProcessor::GoOnline();
+    driver.Advance(4);
+    AwaitPushes();
+
+    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
+                Each(coins - 40));
+}
+
+TEST_P(ServerBackEndTest, AWriteOfTheOldAccountThatEndsAfterASwitchLeavesTheNewAccountsBalanceAlone) {
+    Listen();
+    SetFault(Fault::Error);
+    Await(Currency().TrySpendCoins(10));
+    // The spend is sent again over what the server holds, and the server is slow to give it.
+    services.WriteNode(node + "/PlayerData/coins", 100);
+    SetFault(Fault::Hang);
+    driver.Advance(4);
+    ASSERT_GT(services.HeldRequests(), 0);
+    // Meanwhile the player switches to another account, whose record is now the one in memory.
+    Account().SignOut();
+    Await(Account().SignInWith(Platform::Providers::Google, Proof(Platform::Providers::Google, "boris")));
+    Install(Account().PlayerId());
+    auto other = std::make_shared<PlayerData>();
+    other->coins = 5000;
+    Player::Instance().playerData = other;
+    Currency().SetPlayerData(other);
+    SetFault(Fault::Ok);
+    driver.Advance(1);
+
+    EXPECT_EQ(Currency().Coins(), 5000);
 }
 
 TEST_P(ServerBackEndTest, TheEchoOfAnOlderWriteNeverTurnsTheBalanceBack) {

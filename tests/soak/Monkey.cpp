@@ -169,7 +169,7 @@ void Monkey::TapAnyControl() {
 
 void Monkey::BreakAService() {
     const QString service = AnyOf(Services);
-    Do("fault " + service + ' ' + AnyOf({"down", "hang", "error"}));
+    Do("fault " + service + ' ' + AnyOf({"down", "hang", "error", "lost"}));
 }
 
 void Monkey::MendServices() {

@@ -111,7 +111,7 @@ void SetPaused(Playthrough& play, bool paused) {
 void SetFault(Playthrough& play, const QString& service, const QString& faultName) {
     const auto fault = Engine::ParseEnum<Services::Fault>(faultName);
     if (!fault) {
-        throw Engine::Error("a fault is down, hang, error or ok");
+        throw Engine::Error("a fault is down, hang, error, lost or ok");
     }
     if (Services::EmbeddedServices* services = play.Game().LocalServices()) {
         services->SetFault(service, *fault);

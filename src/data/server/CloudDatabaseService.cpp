@@ -181,6 +181,7 @@ void CloudDatabaseService::GoOffline() {
 
 void CloudDatabaseService::Dispose() {
     DeregisterEvent();
+    Pushes().Detach();
     DeregisterConnectionHandler();
 }
 

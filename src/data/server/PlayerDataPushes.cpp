@@ -54,6 +54,10 @@ void PlayerDataPushes::Receive(const QString& name, const Json& value) {
     Field& field = _fields[name];
     const bool afterRead = std::exchange(field.afterRead, false);
     const Json before = std::exchange(field.pushed, value);
+    if (!value.is_null() && field.unanswered.contains(Engine::AsText(value))) {
+        // A write of ours that failed has landed after all, its answer being lost: what we changed since is ours alone.
+        field.known = value;
+    }
     if (value.is_null() || value == before || (afterRead && value == field.read)) {
         return;
     }
@@ -99,7 +103,13 @@ std::shared_ptr<void> PlayerDataPushes::BeginWrite() {
 
 void PlayerDataPushes::NoteFailed(const std::shared_ptr<void>& write, const Json& record) {
     for (const auto& [name, handler] : ValueChangeHandlers) {
-        _fields[name].unanswered.append(Engine::AsText(Engine::Member(record, name)));
+        Field& field = _fields[name];
+        const QString sent = Engine::AsText(Engine::Member(record, name));
+        field.unanswered.append(sent);
+        // Its echo may have come before the answer was lost.
+        if (!field.pushed.is_null() && Engine::AsText(field.pushed) == sent) {
+            field.known = field.pushed;
+        }
     }
     if (write == _lastWrite.lock()) {
         _serverLacksOurs = true;
@@ -195,6 +205,11 @@ void PlayerDataPushes::Stop() {
     }
 }
 
+void PlayerDataPushes::Detach() {
+    Stop();
+    _detached = true;
+}
+
 std::optional<int> PlayerDataPushes::ReadInteger(const Json& value) {
     bool isInteger = false;
     const int number = Engine::AsText(value).toInt(&isInteger);
@@ -212,7 +227,7 @@ bool PlayerDataPushes::Holds(const QString& field, const Json& value) {
 }
 
 void PlayerDataPushes::Apply(const QString& field, const Json& value) const {
-    if (value.is_null()) {
+    if (value.is_null() || _detached) {
         return;
     }
     for (const ValueChangeHandler& row : ValueChangeHandlers) {

@@ -62,6 +62,9 @@ public:
     Engine::Json Rebase(Engine::Json record, const Engine::Json& server);
     /// Stops a read back that is owed: the pushes that follow belong to a new subscription.
     void Stop();
+    /// The back-end is done with, as at a switch of account: the record in memory may soon be another's, so nothing
+    /// that a write still under way learns of the server's record reaches it.
+    void Detach();
 
     /// A 32-bit decimal number, be it quoted or not.
     static std::optional<int> ReadInteger(const Engine::Json& value);
@@ -110,6 +113,7 @@ private:
     bool _readBackOwed = false;
     /// Whether the last of our writes failed, so that the server lacks it.
     bool _serverLacksOurs = false;
+    bool _detached = false;
     std::weak_ptr<void> _lastWrite;
     Engine::Owner _owner;
 };

@@ -176,6 +176,7 @@ void WebSocketDatabaseService::Dispose() {
     _subscribing.EndAll();
     CleanupWebSocket();
     DeregisterEvent();
+    Pushes().Detach();
     RegisterConnectionHandler({});
 }
 

@@ -1,8 +1,8 @@
+#include "accounts/linking/UserDataManager.h"
 #include "data/database/DBProcessor.h"
 #include "data/records/DataKeys.h"
 #include "data/server/CloudDatabaseService.h"
 #include "data/server/QueuedWebSocketDatabaseService.h"
-#include "data/sync/DataSyncService.h"
 #include "engine/json/JsonText.h"
 #include "tests/support/OnlineTest.h"
 
@@ -12,11 +12,12 @@
 #include <random>
 
 // Another device changes the player's record on the server at random moments, against the game's own spends, lost
-// connections, failing writes and account switches. Once all is quiet, the device and the server must hold the same
-// record, and a change that the server made while none of our writes was on its way must have reached the device.
+// connections, failing writes, answers lost after the write landed, and switches between two accounts. Once all is
+// quiet, the device and the server must hold the same record, and a change that the server made while none of our
+// writes was on its way must have reached the device. Neither account's coins may reach the other.
 //
 // A few interleavings run in ./test. For a long run:
-//   build/tests/data-tests --gtest_filter='*PushInterleavings*' --long [--seed N] [--count N]
+//   build/tests/accounts-tests --gtest_filter='*PushInterleavings*' --long [--seed N] [--count N]
 
 namespace {
 
@@ -33,6 +34,7 @@ struct Figures {
     int ownWrites = 0;
     int reconnects = 0;
     int failingWrites = 0;
+    int lostAnswers = 0;
     int switches = 0;
 };
 
@@ -58,24 +60,61 @@ protected:
         bool settled = false;
     };
 
+    /// One of the two accounts that the device switches between, and another device of the same player changes.
+    struct Profile {
+        QString name;
+        /// Its balance lies in a band of its own, so that coins carried over from the other account show.
+        int band = 0;
+        QString user;
+        std::vector<Change> changes;
+        /// Since a fault, until the device and the server agree: a write of ours may have failed, and is owed.
+        bool mayBeUnsaved = false;
+    };
+
     /// Plays one interleaving; an empty result when it held.
     QString Play(int seed) {
         random.seed(seed);
-        user.clear();
-        mayBeUnsaved = false;
+        profiles = {Profile{.name = "anna", .band = 0}, Profile{.name = "boris", .band = 100'000}};
+        current = nullptr;
+        switching = false;
         trail.clear();
-        changes.clear();
         Boot();
+        // The game's own switch, on this back-end.
+        Engine::Container& project = Project().Context();
+        const auto make = [&project](const QString& user, ICurrencyService& currency) {
+            std::unique_ptr<IDatabaseService> server;
+            if (GetParam() == "Cloud") {
+                server = project.Make<CloudDatabaseService>(user, currency);
+            } else if (GetParam() == "WebSocket") {
+                server = project.Make<WebSocketDatabaseService>(user, currency);
+            } else {
+                server = project.Make<QueuedWebSocketDatabaseService>(user, currency);
+            }
+            return server;
+        };
+        DBProcessor::SetServerBackEnds(project.Root(), {make, make});
+        DBProcessor::EnableLocalSave(true);
+        switcher.emplace(Currency(), nullptr);
         SwitchAccount();
         for (int step = 0; step < 40 && failure.isEmpty(); ++step) {
             Act();
             Step(Pick(0, 4));
         }
-        if (failure.isEmpty()) {
-            Quieten();
-            CheckNothingIsLost();
-            CheckAgreement();
+        // Each account that was played is looked at once more, the one left last by a switch back to it.
+        for (int round = 0; round < 2 && failure.isEmpty(); ++round) {
+            if (round == 1) {
+                if (std::ranges::any_of(profiles, [](const Profile& profile) { return profile.user.isEmpty(); })) {
+                    break;
+                }
+                SwitchAccount();
+            }
+            if (failure.isEmpty()) {
+                Quieten();
+                CheckNothingIsLost();
+                CheckAgreement();
+            }
         }
+        switcher.reset();
         ++figures.interleavings;
         return std::exchange(failure, {});
     }
@@ -88,9 +127,11 @@ protected:
             Spend();
         } else if (roll < 88) {
             Reconnect();
-        } else if (roll < 93) {
+        } else if (roll < 91) {
             FailWritesForAMoment();
-        } else if (roll < 96) {
+        } else if (roll < 94) {
+            LoseAnswersForAMoment();
+        } else if (roll < 97) {
             SwitchAccount();
         } else {
             Step(Pick(5, 40));
@@ -103,8 +144,9 @@ protected:
         const QString field = Fields[Pick(0, int(Fields.size()) - 1)];
         Json value;
         if (field == "coins") {
-            const int coins = Currency().Coins();
-            value = std::array{coins, coins - 1, coins + 1, Pick(100, 200)}[Pick(0, 3)];
+            // Until a switch is done, the device holds the other account's balance.
+            const int coins = switching ? ServerHolds("coins").toInt() : Currency().Coins();
+            value = std::array{coins, coins - 1, coins + 1, current->band + Pick(100, 200)}[Pick(0, 3)];
         } else if (field == "energy") {
             value = Pick(0, 6);
         } else if (field == "lastRewardDay") {
@@ -112,12 +154,13 @@ protected:
         } else {
             value = Engine::Format("2026-03-1{0}T12:00:00Z", Pick(0, 4));
         }
+        bool& mayBeUnsaved = current->mayBeUnsaved;
         mayBeUnsaved = mayBeUnsaved && !(!DBProcessor::IsSending(DataKeys::Player()) && Agrees());
         const bool onItsWay = DBProcessor::IsSending(DataKeys::Player()) || mayBeUnsaved;
         // Writing what the server holds already changes nothing.
         const bool isChange = ServerHolds(field) != Engine::AsText(value);
-        changes.push_back({field, value, !onItsWay && isChange});
-        services.WriteNode(node + "/PlayerData/" + field, value);
+        current->changes.push_back({field, value, !onItsWay && isChange});
+        services.WriteNode(Node() + "/PlayerData/" + field, value);
         Note(Engine::Format("server {0} = {1}{2}", field, Engine::ToText(value),
                             onItsWay ? " (a write of ours on its way)" : ""));
         ++figures.changes;
@@ -150,7 +193,7 @@ protected:
 
     void Reconnect() {
         // A write that fails meanwhile is owed, and is written over what the server holds.
-        mayBeUnsaved = true;
+        current->mayBeUnsaved = true;
         SetFault(Fault::Down);
         Step(Pick(1, 10));
         SetFault(Fault::Ok);
@@ -161,7 +204,7 @@ protected:
     }
 
     void FailWritesForAMoment() {
-        mayBeUnsaved = true;
+        current->mayBeUnsaved = true;
         SetFault(Fault::Error);
         Step(Pick(1, 20));
         SetFault(Fault::Ok);
@@ -169,46 +212,64 @@ protected:
         ++figures.failingWrites;
     }
 
-    /// As the login and the account switch do: nothing is on its way, the record is read, the pushes start.
-    void SwitchAccount() {
+    /// The server does what it is asked, but its answers do not come back: a write that landed is held as failed.
+    void LoseAnswersForAMoment() {
+        current->mayBeUnsaved = true;
+        SetFault(Fault::Lost);
+        Step(Pick(1, 20));
         SetFault(Fault::Ok);
-        if (!user.isEmpty()) {
-            Quieten();
-            CheckNothingIsLost();
+        Note("answers lost for a moment");
+        ++figures.lostAnswers;
+    }
+
+    /// As the game switches: the other account signs in, and the switch begins at once, whatever is on its way. Now
+    /// and then the server holds every request back while it begins, and another device changes the record while it
+    /// goes on, between its read of the record and the pushes too.
+    void SwitchAccount() {
+        Profile& to = current ? profiles[current == &profiles[0] ? 1 : 0] : profiles[Pick(0, 1)];
+        const bool held = current && Pick(0, 2) == 0;
+        if (held) {
+            SetFault(Fault::Hang);
         }
-        DBProcessor::DeregisterEvent();
-        Await(DBProcessor::FinishWrites(30));
         Account().SignOut();
-        user = SignInToAccount();
-        node = "users/" + user;
-        changes.clear();
-        DBProcessor::SetLocalUserID(user);
-        Engine::Container& project = Project().Context();
-        if (GetParam() == "Cloud") {
-            DBProcessor::Initialize(project.Make<CloudDatabaseService>(user));
-        } else if (GetParam() == "WebSocket") {
-            DBProcessor::Initialize(project.Make<WebSocketDatabaseService>(user));
-        } else {
-            DBProcessor::Initialize(project.Make<QueuedWebSocketDatabaseService>(user));
+        Await(Account().SignInWith(Platform::Providers::Google, Proof(Platform::Providers::Google, to.name)));
+        const bool isNew = to.user.isEmpty();
+        to.user = Account().PlayerId();
+        current = &to;
+        if (isNew || Pick(0, 2) == 0) {
+            // Another device plays the account, or sets it up.
+            services.WriteNode(Node() + "/PlayerData", {{"coins", to.band + Pick(100, 200)}, {"energy", Pick(0, 6)}});
+            to.changes.clear();
         }
-        DBProcessor::EnableLocalSave(true);
-        if (!Await(DBProcessor::SignIn())) {
-            Fail("the sign-in failed");
-            return;
+        switching = true;
+        for (int attempt = 0;; ++attempt) {
+            Engine::Future<> switched = owner.Start(switcher->UpdateUserData(to.user));
+            if (Pick(0, 1) == 0) {
+                Step(Pick(0, 6));
+                ChangeOnTheServer();
+            }
+            if (held) {
+                // Past the two seconds that the switch gives the old account's writes, now and then.
+                Step(Pick(0, 240));
+                SetFault(Fault::Ok);
+            }
+            if (!driver.StepUntil([&] { return switched.IsDone(); }, 120)) {
+                Fail("the switch never ends");
+                return;
+            }
+            try {
+                switched.Result();
+                break;
+            } catch (const std::exception& error) {
+                // As the player would, on being told.
+                if (attempt == 3) {
+                    Fail(Engine::Format("the switch fails: {0}", error.what()));
+                    return;
+                }
+            }
         }
-        if (Pick(0, 1) == 1) {
-            services.WriteNode(node + "/PlayerData", {{"coins", Pick(100, 200)}, {"energy", Pick(0, 6)}});
-        }
-        const auto record = Await(DBProcessor::GetOrCreateData<PlayerData>(DataKeys::Player()));
-        Await(DataSyncService::SyncDirtyKeys());
-        Player::Instance().playerData = record;
-        Currency().SetPlayerData(record);
-        // Another device may change the record between the read and the subscription.
-        if (Pick(0, 2) == 0) {
-            ChangeOnTheServer();
-        }
-        DBProcessor::RegisterEvent();
-        Note(Engine::Format("signed in as {0}: coins {1}", user, record->coins));
+        switching = false;
+        Note(Engine::Format("switched to {0}: coins {1}", to.name, Currency().Coins()));
         ++figures.switches;
     }
 
@@ -240,10 +301,10 @@ protected:
         Await(DBProcessor::GetRaw(DataKeys::Player()));
         const QString mark = Engine::Format("mark {0}", ++marks);
         // It takes the place of the changes of its field before it.
-        for (Change& change : changes) {
+        for (Change& change : current->changes) {
             change.settled = change.settled || change.field == "lastSplinAd";
         }
-        services.WriteNode(node + "/PlayerData/lastSplinAd", mark);
+        services.WriteNode(Node() + "/PlayerData/lastSplinAd", mark);
         if (!ArrivesInAFrame([&] { return Player::PlayerData().lastSplinAd == mark; })) {
             Fail("a push never reaches the device");
         }
@@ -252,7 +313,7 @@ protected:
     /// The last change of each field that another device made while nothing of ours was on its way is on the device.
     void CheckNothingIsLost() {
         std::map<QString, Change> owed;
-        for (const Change& change : changes) {
+        for (const Change& change : current->changes) {
             owed.erase(change.field);
             if (change.protectedChange && !change.settled) {
                 owed.emplace(change.field, change);
@@ -268,10 +329,10 @@ protected:
                                     Engine::ToText(change.value), DeviceHolds(field)));
             }
         }
-        for (Change& change : changes) {
+        for (Change& change : current->changes) {
             change.settled = true;
         }
-        mayBeUnsaved = mayBeUnsaved && !Agrees();
+        current->mayBeUnsaved = current->mayBeUnsaved && !Agrees();
     }
 
     bool Agrees() {
@@ -281,7 +342,7 @@ protected:
 
     QString ServerHolds(const QString& field) {
         // A field that the server lacks reads as the record's default.
-        Json stored = services.ReadNode(node + "/PlayerData/" + field);
+        Json stored = services.ReadNode(Node() + "/PlayerData/" + field);
         if (stored.is_null()) {
             stored = Engine::Member(PlayerData().ToJson(), field.toStdString());
         }
@@ -295,7 +356,12 @@ protected:
                 Fail(Engine::Format("{0}: the device holds {1}, the server {2}", field, DeviceHolds(field), onServer));
             }
         }
+        if (const int coins = Currency().Coins(); coins < current->band || coins >= current->band + 100'000) {
+            Fail(Engine::Format("{0} holds {1} coins, which came from the other account", current->name, coins));
+        }
     }
+
+    QString Node() const { return "users/" + current->user; }
 
     static QString DeviceHolds(const QString& field) {
         return Engine::AsText(Engine::Member(Player::PlayerData().ToJson(), field.toStdString()));
@@ -319,14 +385,13 @@ protected:
     }
 
     std::mt19937 random;
-    QString user;
-    QString node;
-    std::vector<Change> changes;
+    std::array<Profile, 2> profiles;
+    Profile* current = nullptr;
+    bool switching = false;
+    std::optional<Accounts::UserDataManager> switcher;
     QStringList trail;
     QString failure;
     int marks = 0;
-    /// Since a fault, until the device and the server agree: a write of ours may have failed, and is owed.
-    bool mayBeUnsaved = false;
     Figures figures;
 };
 
@@ -340,10 +405,10 @@ TEST_P(PushInterleavingsTest, DeviceAndServerAgreeOnceQuietAndNoChangeIsLost) {
     }
     std::cout << Engine::Format("{0}: {1} interleavings from seed {2}, {3} failed; {4} changes on the server ({5} with "
                                 "nothing of ours on its way), {6} own writes, {7} reconnects, {8} moments of failing "
-                                "writes, {9} sign-ins\n",
+                                "writes, {9} of lost answers, {10} switches of account\n",
                                 GetParam(), figures.interleavings, firstSeed, failures.size(), figures.changes,
                                 figures.changesWithNothingOnItsWay, figures.ownWrites, figures.reconnects,
-                                figures.failingWrites, figures.switches)
+                                figures.failingWrites, figures.lostAnswers, figures.switches)
                      .toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }
