@@ -155,8 +155,10 @@ protected:
             value = Engine::Format("2026-03-1{0}T12:00:00Z", Pick(0, 4));
         }
         bool& mayBeUnsaved = current->mayBeUnsaved;
-        mayBeUnsaved = mayBeUnsaved && !(!DBProcessor::IsSending(DataKeys::Player()) && Agrees());
-        const bool onItsWay = DBProcessor::IsSending(DataKeys::Player()) || mayBeUnsaved;
+        // While a switch goes on, the database may still be the other account's.
+        const bool sending = !switching && DBProcessor::IsSending(DataKeys::Player());
+        mayBeUnsaved = mayBeUnsaved && (switching || sending || !Agrees());
+        const bool onItsWay = sending || mayBeUnsaved;
         // Writing what the server holds already changes nothing.
         const bool isChange = ServerHolds(field) != Engine::AsText(value);
         current->changes.push_back({field, value, !onItsWay && isChange});
@@ -230,6 +232,11 @@ protected:
         const bool held = current && Pick(0, 2) == 0;
         if (held) {
             SetFault(Fault::Hang);
+        }
+        if (current && (held || DBProcessor::IsSending(DataKeys::Player()))) {
+            // The switch gives the writes under way two seconds: one that it cuts is the old account's at its next
+            // login, and the local copy, which is newer, is taken then.
+            current->mayBeUnsaved = true;
         }
         Account().SignOut();
         Await(Account().SignInWith(Platform::Providers::Google, Proof(Platform::Providers::Google, to.name)));
