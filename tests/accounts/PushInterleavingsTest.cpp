@@ -4,6 +4,7 @@
 #include "data/server/CloudDatabaseService.h"
 #include "data/server/QueuedWebSocketDatabaseService.h"
 #include "engine/json/JsonText.h"
+#include "engine/time/DateTime.h"
 #include "tests/support/OnlineTest.h"
 
 #include <QCoreApplication>
@@ -244,8 +245,10 @@ protected:
         to.user = Account().PlayerId();
         current = &to;
         if (isNew || Pick(0, 2) == 0) {
-            // Another device plays the account, or sets it up.
-            services.WriteNode(Node() + "/PlayerData", {{"coins", to.band + Pick(100, 200)}, {"energy", Pick(0, 6)}});
+            // Another device plays the account, or sets it up, and stamps the record as the game does.
+            services.WriteNode(Node() + "/PlayerData", {{"coins", to.band + Pick(100, 200)},
+                                                        {"energy", Pick(0, 6)},
+                                                        {"lastModified", Engine::DateTime::UtcNow().ToRoundTrip()}});
             to.changes.clear();
         }
         switching = true;
