@@ -395,6 +395,26 @@ TEST_F(DBProcessorTest, AnotherAccountsPushLeavesWhatThePreviousOneIsOwed) {
     EXPECT_FALSE(LocalFileHelper::FileExists(SyncRegistry::FILE_NAME));
 }
 
+TEST_F(DBProcessorTest, WhatOneAccountIsOwedLetsNoOlderCopyOfTheNextOneReplaceItsServersRecord) {
+    Put("key", TickLater, Noon);
+    SyncRegistry::Register({"key"});
+    // Bob's copy on this device bears a later stamp than his server's record, which another device has changed since.
+    Await(LocalDatabaseService("bob").SetRaw("key", Record(1, TickLater)));
+    server.records["bob/key"] = Record(2, Noon);
+    DBProcessor::SetUserID("bob", currency);
+    EXPECT_EQ(LoadCoins("key"), 2);
+    Await(DataSyncService::SyncDirtyKeys());
+    EXPECT_EQ(OnServer("bob/key", "coins"), 2);
+
+    DBProcessor::SetUserID("ann", currency);
+    EXPECT_THAT(Await(SyncRegistry::GetAll()), ElementsAre("key"));
+    // What was played on the device alone, though, moves into the account signed in to, under the same keys.
+    DBProcessor::SetLocalUserID("guest");
+    SyncRegistry::Register({"guest's"});
+    DBProcessor::SetUserID("bob", currency);
+    EXPECT_THAT(Await(SyncRegistry::GetAll()), ElementsAre("guest's"));
+}
+
 TEST_F(DBProcessorTest, AMigrationSignsEachListedUserInAndGoesOnAfterAFailure) {
     Engine::FileSystem().Write(folder.filePath("resources/users.txt"), " bob \r\n\r\nstranger\n  \ncarol");
     const auto resources = Engine::AssetSet::FromFolder(folder.filePath("resources"));

@@ -373,7 +373,8 @@ Task<> WaitForWrites(double seconds) {
 
 void SwitchUser(const QString& id, BackEnd server) {
     if (const QString previous = std::exchange(Current().userID, id); previous != id) {
-        SyncRegistry::SwitchUser(previous, id);
+        // What was played on the device alone goes on in the account signed in to.
+        SyncRegistry::SwitchUser(previous, id, !Current().server || IsOnDevice(Current().server));
     }
     DBProcessor::Initialize(std::move(server));
     DBProcessor::EnableLocalSave(Current().local != nullptr);

@@ -146,12 +146,18 @@ Future<> SyncRegistry::Clear() {
     return WithKeys([](const QStringList&) { Delete(); });
 }
 
-Future<> SyncRegistry::SwitchUser(const QString& previousUserID, const QString& nextUserID) {
-    return WithKeys([previousUserID, returning = ParkedPrefix + nextUserID + '/'](QStringList& stored) {
-        // The plain keys stay as well: a guest's records move to their new account under them.
+Future<> SyncRegistry::SwitchUser(const QString& previousUserID, const QString& nextUserID, bool recordsMove) {
+    // Else another account's keys would make the next one's own older copies look newer than its server's records,
+    // which they would then replace.
+    const bool keep = recordsMove || previousUserID.isEmpty();
+    return WithKeys([=, returning = ParkedPrefix + nextUserID + '/'](QStringList& stored) {
         QStringList keys;
         for (const QString& key : stored) {
-            keys.append(key.startsWith(returning) ? key.mid(returning.size()) : key);
+            if (key.startsWith(returning)) {
+                keys.append(key.mid(returning.size()));
+            } else if (keep || key.startsWith(ParkedPrefix)) {
+                keys.append(key);
+            }
         }
         if (!previousUserID.isEmpty()) {
             for (const QString& key : WithoutParked(stored)) {

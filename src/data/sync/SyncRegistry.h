@@ -26,8 +26,10 @@ public:
     static Engine::Future<> Clear();
 
     /// All accounts of the device share the file, and the next one's push would strike off what the previous one is
-    /// still owed. So that is kept under the previous user's name, and counts again when they are back.
-    static Engine::Future<> SwitchUser(const QString& previousUserID, const QString& nextUserID);
+    /// still owed. So that is kept under the previous user's name, and counts again when they are back. Where the
+    /// records move with the player, as what was played offline moves into the account signed in to, the keys count
+    /// for the next user too.
+    static Engine::Future<> SwitchUser(const QString& previousUserID, const QString& nextUserID, bool recordsMove);
 };
 
 } // namespace Data
