@@ -293,6 +293,25 @@ TEST_P(ServerBackEndTest, AWriteSentAgainKeepsWhatAnotherDeviceChangedMeanwhile)
                 Each(energy + 2));
 }
 
+TEST_P(ServerBackEndTest, ASpendMadeWhileAWriteIsLaidOverTheServersKeepsWhatAnotherDeviceSpent) {
+    Listen();
+    const int coins = Currency().Coins();
+    SetFault(Fault::Error);
+    Await(Currency().TrySpendCoins(10));
+    services.WriteNode(node + "/PlayerData/coins", coins - 30);
+    // Our spend is sent again over what the server holds, which is slow to give it; meanwhile we spend once more.
+    SetFault(Fault::Hang);
+    driver.Advance(4);
+    ASSERT_GT(services.HeldRequests(), 0);
+    Currency().TrySpendCoins(1);
+    SetFault(Fault::Ok);
+    driver.Advance(4);
+    AwaitPushes();
+
+    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
+                Each(coins - 41));
+}
+
 TEST_P(ServerBackEndTest, WhatTwoDevicesSpentOfTheSameCoinsStopsTheBalanceAtZero) {
     Listen();
     SetFault(Fault::Error);

@@ -183,6 +183,21 @@ TEST_F(DBProcessorTest, AnAccountSwitchMovesTheLocalCopyAndSilencesTheOldBackEnd
     EXPECT_THAT(reports, ElementsAre(false, false, true));
 }
 
+TEST_F(DBProcessorTest, WhatTheOldAccountIsOwedIsSentBeforeASwitchLeavesIt) {
+    server.failingWrites = 100;
+    EXPECT_FALSE(Await(DBProcessor::SetData("PlayerData", Record(3, Noon))));
+    server.failingWrites = 0;
+    // As a switch begins: nothing more leaves memory, and the old account's writes are given their time.
+    Engine::Owner switching;
+    DBProcessor::RefuseWrites(switching, Records::All);
+    Await(DBProcessor::FinishWrites());
+    DBProcessor::SetUserID("bob", currency);
+    switching.EndAll();
+    driver.Advance(2 * OwedFiles::SecondsBetweenRetries);
+
+    EXPECT_EQ(OnServer("ann/PlayerData", "coins"), 3);
+}
+
 TEST_F(DBProcessorTest, TheWayOutWaitsForServerWritesButNotForEver) {
     DBProcessor::SaveHandler("key", Record(1, Noon));
     Await(DBProcessor::FinishWrites(), 0.2);

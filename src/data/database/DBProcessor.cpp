@@ -326,7 +326,8 @@ Task<bool> WriteServer(BackEnd server, QString path, QString json, Departure dep
 }
 
 /// Sends again, with one try each, the current user's records that the server has not taken, but not one that is
-/// on its way already: should that fail, it is owed again.
+/// on its way already: should that fail, it is owed again. A switch of account that refuses writes does not hold them
+/// back: they carry stored texts, not what is in memory, and the old account is owed them before the switch leaves it.
 void SendOwed() {
     State& state = Current();
     if (!state.server || IsOnDevice(state.server)) {
@@ -335,8 +336,7 @@ void SendOwed() {
     std::vector<OwedWrite> due;
     std::erase_if(state.owedToServer, [&](const auto& owed) {
         const OwedWrite& write = owed.second;
-        const bool isDue =
-            write.userID == state.userID && !state.unconfirmed.contains(owed.first) && !IsRefused(write.path);
+        const bool isDue = write.userID == state.userID && !state.unconfirmed.contains(owed.first);
         if (isDue) {
             due.push_back(write);
         }

@@ -130,6 +130,7 @@ bool IsBalance(const QString& field) {
 } // namespace
 
 Json PlayerDataPushes::Rebase(Json record, const Json& server) {
+    bool memoryMoved = false;
     for (const auto& [name, handler] : ValueChangeHandlers) {
         const QString field = name;
         const Json& theirs = Engine::Member(server, name);
@@ -164,15 +165,24 @@ Json PlayerDataPushes::Rebase(Json record, const Json& server) {
                 const auto now = ReadInteger(Engine::Member(player->ToJson(), name));
                 const auto from = ReadInteger(ours);
                 const auto to = ReadInteger(merged);
-                if (now && from && to) {
+                if (now && from && to && *to != *from) {
                     Apply(field, std::max(0, *now + *to - *from));
+                    memoryMoved = true;
                 }
             }
         } else if (Holds(field, ours)) {
             Apply(field, merged);
+            memoryMoved = true;
         }
     }
     Engine::Log::Warning("[PlayerData] The server lacked our last write; it is written again over what it holds.");
+    if (memoryMoved && !_detached) {
+        // A write of the record made before memory took the server's change would, sent after this one, take it back:
+        // the record as memory holds it now is written last.
+        if (PlayerData* player = Player::Instance().playerData.get()) {
+            DBProcessor::SetData(DataKeys::Player(), player->Serialize());
+        }
+    }
     return record;
 }
 

@@ -58,7 +58,8 @@ public:
     bool MustRebase() const;
     /// Lays the record being written over the server's: a field that only the server changed since they last agreed
     /// takes the server's value, also in memory; one that both changed keeps ours, but a balance keeps both changes,
-    /// so that no coins spent elsewhere come back.
+    /// so that no coins spent elsewhere come back. When memory takes a change, the record is written once more after
+    /// this write, since a write of it made before would take the change back.
     Engine::Json Rebase(Engine::Json record, const Engine::Json& server);
     /// Stops a read back that is owed: the pushes that follow belong to a new subscription.
     void Stop();
