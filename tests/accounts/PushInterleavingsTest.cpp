@@ -39,6 +39,13 @@ struct Figures {
     int switches = 0;
 };
 
+/// A field's value as text, with a moment in one spelling, whichever the writer used.
+QString Text(const Json& value) {
+    const QString text = Engine::AsText(value);
+    const auto time = text.contains('T') ? Engine::DateTime::Parse(text) : std::nullopt;
+    return time ? time->ToRoundTrip() : text;
+}
+
 /// What the command line asks for: the first seed, and how many interleavings for each back-end.
 std::pair<int, int> Plan() {
     const QStringList arguments = QCoreApplication::arguments();
@@ -161,7 +168,7 @@ protected:
         mayBeUnsaved = mayBeUnsaved && (switching || sending || !Agrees());
         const bool onItsWay = sending || mayBeUnsaved;
         // Writing what the server holds already changes nothing.
-        const bool isChange = ServerHolds(field) != Engine::AsText(value);
+        const bool isChange = ServerHolds(field) != Text(value);
         current->changes.push_back({field, value, !onItsWay && isChange});
         services.WriteNode(Node() + "/PlayerData/" + field, value);
         Note(Engine::Format("server {0} = {1}{2}", field, Engine::ToText(value),
@@ -334,7 +341,7 @@ protected:
         }
         AwaitPushes();
         for (const auto& [field, change] : owed) {
-            if (field != "lastSplinAd" && DeviceHolds(field) != Engine::AsText(change.value)) {
+            if (field != "lastSplinAd" && DeviceHolds(field) != Text(change.value)) {
                 Fail(Engine::Format("the change of {0} to {1} was lost: the device holds {2}", field,
                                     Engine::ToText(change.value), DeviceHolds(field)));
             }
@@ -356,7 +363,7 @@ protected:
         if (stored.is_null()) {
             stored = Engine::Member(PlayerData().ToJson(), field.toStdString());
         }
-        return Engine::AsText(stored);
+        return Text(stored);
     }
 
     void CheckAgreement() {
@@ -374,7 +381,7 @@ protected:
     QString Node() const { return "users/" + current->user; }
 
     static QString DeviceHolds(const QString& field) {
-        return Engine::AsText(Engine::Member(Player::PlayerData().ToJson(), field.toStdString()));
+        return Text(Engine::Member(Player::PlayerData().ToJson(), field.toStdString()));
     }
 
     void SetFault(Fault fault) { services.SetFault(GetParam() == "Cloud" ? "realtimeDatabase" : "dataServer", fault); }
