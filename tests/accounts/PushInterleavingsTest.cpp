@@ -214,22 +214,22 @@ protected:
     }
 
     void FailWritesForAMoment() {
-        current->mayBeUnsaved = true;
-        SetFault(Fault::Error);
-        Step(Pick(1, 20));
-        SetFault(Fault::Ok);
-        Note("writes failed for a moment");
+        FaultForAMoment(Fault::Error, "writes failed for a moment");
         ++figures.failingWrites;
     }
 
     /// The server does what it is asked, but its answers do not come back: a write that landed is held as failed.
     void LoseAnswersForAMoment() {
+        FaultForAMoment(Fault::Lost, "answers lost for a moment");
+        ++figures.lostAnswers;
+    }
+
+    void FaultForAMoment(Fault fault, const QString& note) {
         current->mayBeUnsaved = true;
-        SetFault(Fault::Lost);
+        SetFault(fault);
         Step(Pick(1, 20));
         SetFault(Fault::Ok);
-        Note("answers lost for a moment");
-        ++figures.lostAnswers;
+        Note(note);
     }
 
     /// As the game switches: the other account signs in, and the switch begins at once, whatever is on its way. Now

@@ -128,6 +128,12 @@ protected:
         AwaitPushes();
     }
 
+    /// A balance of the player's record on the device, and on the server.
+    std::array<int, 2> OnBoth(const char* field) {
+        return {Engine::Member(Player::PlayerData().ToJson(), field).get<int>(),
+                services.ReadNode(node + "/PlayerData/" + field).get<int>()};
+    }
+
     /// Pushes keep their order, so when this one is in, so are all before it. A write of ours still on its way would
     /// take its place.
     void AwaitPushes() {
@@ -287,10 +293,8 @@ TEST_P(ServerBackEndTest, AWriteSentAgainKeepsWhatAnotherDeviceChangedMeanwhile)
     driver.Advance(4);
     AwaitPushes();
 
-    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
-                Each(coins - 40));
-    EXPECT_THAT((std::array{Currency().Energy(), services.ReadNode(node + "/PlayerData/energy").get<int>()}),
-                Each(energy + 2));
+    EXPECT_THAT(OnBoth("coins"), Each(coins - 40));
+    EXPECT_THAT(OnBoth("energy"), Each(energy + 2));
 }
 
 TEST_P(ServerBackEndTest, ASpendMadeWhileAWriteIsLaidOverTheServersKeepsWhatAnotherDeviceSpent) {
@@ -308,8 +312,7 @@ TEST_P(ServerBackEndTest, ASpendMadeWhileAWriteIsLaidOverTheServersKeepsWhatAnot
     driver.Advance(4);
     AwaitPushes();
 
-    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
-                Each(coins - 41));
+    EXPECT_THAT(OnBoth("coins"), Each(coins - 41));
 }
 
 TEST_P(ServerBackEndTest, WhatTwoDevicesSpentOfTheSameCoinsStopsTheBalanceAtZero) {
@@ -322,7 +325,7 @@ TEST_P(ServerBackEndTest, WhatTwoDevicesSpentOfTheSameCoinsStopsTheBalanceAtZero
     driver.Advance(4);
     AwaitPushes();
 
-    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}), Each(0));
+    EXPECT_THAT(OnBoth("coins"), Each(0));
 }
 
 TEST_P(ServerBackEndTest, AWriteThatLandedThoughItFailedIsNotTakenAgainWhenTheNextIsLaidOverIt) {
@@ -340,8 +343,7 @@ TEST_P(ServerBackEndTest, AWriteThatLandedThoughItFailedIsNotTakenAgainWhenTheNe
     driver.Advance(4);
     AwaitPushes();
 
-    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
-                Each(coins - 30));
+    EXPECT_THAT(OnBoth("coins"), Each(coins - 30));
 }
 
 TEST_P(ServerBackEndTest, AWriteWhoseAnswerWasLostIsNotTakenTwiceThoughAnotherDeviceSpentSince) {
@@ -360,8 +362,7 @@ TEST_P(ServerBackEndTest, AWriteWhoseAnswerWasLostIsNotTakenTwiceThoughAnotherDe
     driver.Advance(4);
     AwaitPushes();
 
-    EXPECT_THAT((std::array{Currency().Coins(), services.ReadNode(node + "/PlayerData/coins").get<int>()}),
-                Each(coins - 40));
+    EXPECT_THAT(OnBoth("coins"), Each(coins - 40));
 }
 
 TEST_P(ServerBackEndTest, AWriteOfTheOldAccountThatEndsAfterASwitchLeavesTheNewAccountsBalanceAlone) {
