@@ -49,10 +49,11 @@ constexpr auto Spent = "spent";
 constexpr auto After = "after";
 } // namespace Words
 
-enum class Server { Quick, Slow, Hanging };
+/// Losing does what it is asked for a while, but its answers do not come back.
+enum class Server { Quick, Slow, Hanging, Losing };
 
 constexpr auto EnumNames(Server) {
-    return std::array{"quick", "slow", "hanging"};
+    return std::array{"quick", "slow", "hanging", "losing"};
 }
 
 /// The coins, and each thing bought, as the list that holds it and its id.
@@ -94,7 +95,7 @@ QByteArray ToLine(const Holdings& holdings) {
     constexpr auto Frame = microseconds(16'667);
     const auto tapped = steady_clock::now();
     for (auto frame = tapped;; frame += Frame) {
-        if (server == Server::Slow && steady_clock::now() - tapped >= slowness) {
+        if ((server == Server::Slow || server == Server::Losing) && steady_clock::now() - tapped >= slowness) {
             Tools::SetFault(play, "realtimeDatabase", "ok");
             server = Server::Quick;
         }
@@ -108,7 +109,7 @@ QByteArray ToLine(const Holdings& holdings) {
 
 /// Makes the paid tap and dies a moment after the coins are taken.
 [[noreturn]] void BuyAndDie(Tools::Playthrough& play, const QString& tap, Engine::Random& chance) {
-    const auto server = static_cast<Server>(std::max(chance.Integer(-1, 3), 0));
+    const auto server = static_cast<Server>(std::max(chance.Integer(-1, 4), 0));
     const auto delay = microseconds(chance.Integer(0, 2) ? chance.Integer(0, SoonKillMicroseconds)
                                                          : chance.Integer(0, LongestKillMicroseconds + 1));
     const auto slowness = milliseconds(chance.Integer(0, SlowestAnswerMilliseconds));
@@ -116,7 +117,7 @@ QByteArray ToLine(const Holdings& holdings) {
              QByteArray::number(qlonglong(delay.count()))});
     Testify({Words::Before, ToLine(HeldInMemory())});
     if (server != Server::Quick) {
-        Tools::SetFault(play, "realtimeDatabase", "hang");
+        Tools::SetFault(play, "realtimeDatabase", server == Server::Losing ? "lost" : "hang");
     }
 
     bool spent = false;

@@ -13,8 +13,8 @@ constexpr auto Usage =
     R"(Usage: quillmere-soak kill [purchase]|monkey|mutate [--long | --count N] [--seed N] [--trail FILE]
 
   kill    kills the game while it plays, and checks the next boot and the records
-          purchase: kills it just after a paid tap, with the server slow or hanging in half the rounds, and
-          checks that the coins and what they bought agree on the device and on the server
+          purchase: kills it just after a paid tap, with the server slow, hanging or losing its answers in
+          three rounds of five, and checks that the coins and what they bought agree on the device and on the server
   monkey  taps, drags, pauses and breaks services at random
   mutate  feeds damaged input to all that reads from outside
 
