@@ -134,6 +134,17 @@ protected:
                 services.ReadNode(node + "/PlayerData/" + field).get<int>()};
     }
 
+    /// Our spend of 10 fails and another device sets the coins; the spend, sent again over what the server holds, then
+    /// waits for a server that holds every request back.
+    void HoldASpendSentAgainOver(int othersCoins) {
+        SetFault(Fault::Error);
+        Await(Currency().TrySpendCoins(10));
+        services.WriteNode(node + "/PlayerData/coins", othersCoins);
+        SetFault(Fault::Hang);
+        driver.Advance(4);
+        ASSERT_GT(services.HeldRequests(), 0);
+    }
+
     /// Pushes keep their order, so when this one is in, so are all before it. A write of ours still on its way would
     /// take its place.
     void AwaitPushes() {
@@ -300,13 +311,8 @@ TEST_P(ServerBackEndTest, AWriteSentAgainKeepsWhatAnotherDeviceChangedMeanwhile)
 TEST_P(ServerBackEndTest, ASpendMadeWhileAWriteIsLaidOverTheServersKeepsWhatAnotherDeviceSpent) {
     Listen();
     const int coins = Currency().Coins();
-    SetFault(Fault::Error);
-    Await(Currency().TrySpendCoins(10));
-    services.WriteNode(node + "/PlayerData/coins", coins - 30);
-    // Our spend is sent again over what the server holds, which is slow to give it; meanwhile we spend once more.
-    SetFault(Fault::Hang);
-    driver.Advance(4);
-    ASSERT_GT(services.HeldRequests(), 0);
+    HoldASpendSentAgainOver(coins - 30);
+    // Meanwhile we spend once more.
     Currency().TrySpendCoins(1);
     SetFault(Fault::Ok);
     driver.Advance(4);
@@ -367,13 +373,7 @@ TEST_P(ServerBackEndTest, AWriteWhoseAnswerWasLostIsNotTakenTwiceThoughAnotherDe
 
 TEST_P(ServerBackEndTest, AWriteOfTheOldAccountThatEndsAfterASwitchLeavesTheNewAccountsBalanceAlone) {
     Listen();
-    SetFault(Fault::Error);
-    Await(Currency().TrySpendCoins(10));
-    // The spend is sent again over what the server holds, and the server is slow to give it.
-    services.WriteNode(node + "/PlayerData/coins", 100);
-    SetFault(Fault::Hang);
-    driver.Advance(4);
-    ASSERT_GT(services.HeldRequests(), 0);
+    HoldASpendSentAgainOver(100);
     // Meanwhile the player switches to another account, whose record is now the one in memory.
     Account().SignOut();
     Await(Account().SignInWith(Platform::Providers::Google, Proof(Platform::Providers::Google, "boris")));
